@@ -1,0 +1,13 @@
+# One place for the compiler flags every target of ours uses.
+add_library(fivezones_warnings INTERFACE)
+target_compile_options(fivezones_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wno-missing-field-initializers)
+if(FIVEZONES_WERROR)
+  target_compile_options(fivezones_warnings INTERFACE -Werror)
+endif()
+if(FIVEZONES_SANITIZE)
+  target_compile_options(fivezones_warnings INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(fivezones_warnings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,7 @@
+#include "game/game_components.h"
+
+namespace fivezones {
+
+void RegisterGameComponents(engine::ComponentRegistry& /*registry*/) {}
+
+}  // namespace fivezones
