@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The content directory: FIVEZONES_CONTENT_DIR when set, else the source tree's content/.
+std::filesystem::path default_content_dir();
+
+// The game's data files: scenes (content/scenes/<Name>.json, listed in content/scenes/index.json,
+// whose first entry is the first scene), object templates (content/templates/<resource path>.json)
+// and other JSON data. Files are parsed once and kept; comments are allowed in them.
+class ContentLibrary {
+ public:
+  explicit ContentLibrary(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // The scenes of the build, in order; the first is where the program starts.
+  const std::vector<std::string>& scene_names() const { return scene_names_; }
+  bool has_scene(std::string_view name) const;
+  // A scene's parsed file, or null (logged) when it is not in the build or cannot be read.
+  const nlohmann::json* scene(std::string_view name) const;
+  std::string scene_file(std::string_view name) const;
+
+  // A template by resource path, or null; an unknown path is logged once.
+  const nlohmann::json* find_template(std::string_view path) const;
+  // Whether a template file exists, without logging.
+  bool has_template(std::string_view path) const;
+  std::string template_file(std::string_view path) const;
+  // Every template resource path under content/templates, sorted.
+  std::vector<std::string> template_paths() const;
+
+  // Any other JSON file under the content root ("localization/texts.json"), or null (logged).
+  const nlohmann::json* data(std::string_view relative_path) const;
+
+ private:
+  const nlohmann::json* load(const std::filesystem::path& file, const std::string& label) const;
+
+  std::filesystem::path root_;
+  std::vector<std::string> scene_names_;
+  mutable std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
+  mutable std::set<std::string, std::less<>> reported_missing_;
+};
+
+// Parses JSON text with comments allowed; on failure returns false with a message.
+bool parse_json(std::string_view text, nlohmann::json& out, std::string& error);
+
+}  // namespace engine
