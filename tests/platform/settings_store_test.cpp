@@ -61,6 +61,20 @@ void exec_sql(const fs::path& file, const std::string& sql) {
   sqlite3_close(db);
 }
 
+int query_int(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* statement = nullptr;
+  int value = -1;
+  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    value = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return value;
+}
+
 void expect_value(const SettingsStore& store, const std::string& key, const Value& expected) {
   if (const auto* i = std::get_if<int>(&expected)) {
     EXPECT_EQ(store.get_int(key, *i == 0 ? 1 : 0), *i) << "key " << key;
@@ -228,16 +242,23 @@ TEST_F(SettingsStoreFile, CorruptFileIsMovedAsideAndReplacedByAFreshStore) {
        [](const fs::path& file) { exec_sql(file, "CREATE TABLE settings(name TEXT, data BLOB)"); }},
       {"table whose key is not unique",
        [](const fs::path& file) { exec_sql(file, "CREATE TABLE settings(key TEXT, kind INTEGER, value)"); }},
-      {"damaged pages inside a real store",
+      // Reading the table never touches its key index, so only the integrity check finds this
+      // before the first write would.
+      {"damaged key index inside a real store",
        [](const fs::path& file) {
          {
            auto store = SettingsStore::open(file);
-           for (int i = 0; i < 300; ++i)
-             store->set_string("key" + std::to_string(i), std::string(200, 'v'));
+           for (int i = 0; i < 100; ++i)
+             store->set_int("key" + std::to_string(i), i);
          }
+         const int page_size = query_int(file, "PRAGMA page_size");
+         const int index_page = query_int(file, "SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+         ASSERT_GT(index_page, 1);
          std::string bytes = read_bytes(file);
-         ASSERT_GT(bytes.size(), 8192u);
-         bytes.replace(4096, 4096, garbage(4096, 3));
+         const auto offset = static_cast<std::size_t>(index_page - 1) * static_cast<std::size_t>(page_size);
+         ASSERT_GE(bytes.size(), offset + static_cast<std::size_t>(page_size));
+         bytes.replace(offset, static_cast<std::size_t>(page_size),
+                       garbage(static_cast<std::size_t>(page_size), 3));
          write_bytes(file, bytes);
        }},
   };
