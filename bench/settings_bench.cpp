@@ -36,8 +36,10 @@ class TempDir {
 
 // About as many keys as the game keeps: volumes, sensitivity, progress, flags.
 std::vector<std::string> make_keys() {
+  constexpr int count = 48;
   std::vector<std::string> keys;
-  for (int i = 0; i < 48; ++i)
+  keys.reserve(count);
+  for (int i = 0; i < count; ++i)
     keys.push_back("setting_" + std::to_string(i));
   return keys;
 }

@@ -50,7 +50,7 @@ bool BuildSettings::load(const std::filesystem::path& path) {
   }
   nlohmann::json settings;
   try {
-    settings = nlohmann::json::parse(in);
+    settings = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
   } catch (const nlohmann::json::exception& e) {
     log::warn("build settings: cannot parse {}: {}; using defaults", path.string(), without_token(e.what()));
     return false;

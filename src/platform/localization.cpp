@@ -19,7 +19,7 @@ bool Localization::load(const std::filesystem::path& path) {
   }
   nlohmann::json texts;
   try {
-    texts = nlohmann::json::parse(in);
+    texts = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
   } catch (const nlohmann::json::exception& e) {
     log::warn("localization: cannot parse {}: {}", path.string(), e.what());
     return false;

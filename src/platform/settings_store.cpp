@@ -62,6 +62,24 @@ int bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// Binds parameters 2 (kind) and 3 (value) of the upsert.
+int bind_kind_and_value(sqlite3_stmt* statement, int value) {
+  const int rc = sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(Kind::int_value));
+  return rc == SQLITE_OK ? sqlite3_bind_int(statement, 3, value) : rc;
+}
+
+int bind_kind_and_value(sqlite3_stmt* statement, float value) {
+  const int rc = sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(Kind::float_value));
+  if (rc != SQLITE_OK) return rc;
+  // SQLite would store a NaN double as NULL anyway; binding NULL says so plainly.
+  return std::isnan(value) ? sqlite3_bind_null(statement, 3) : sqlite3_bind_double(statement, 3, value);
+}
+
+int bind_kind_and_value(sqlite3_stmt* statement, const std::string& value) {
+  const int rc = sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(Kind::string_value));
+  return rc == SQLITE_OK ? bind_text(statement, 3, value) : rc;
+}
+
 std::string create_parent(const fs::path& file) {
   const fs::path parent = file.parent_path();
   if (parent.empty()) return {};
@@ -375,19 +393,8 @@ void SettingsStore::put(std::string_view key, Value value) {
 
 void SettingsStore::write_row(std::string_view key, const Value& value) {
   int rc = bind_text(upsert_, 1, key);
-  if (const auto* i = std::get_if<int>(&value)) {
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 2, static_cast<sqlite3_int64>(Kind::int_value));
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 3, *i);
-  } else if (const auto* f = std::get_if<float>(&value)) {
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 2, static_cast<sqlite3_int64>(Kind::float_value));
-    // SQLite would store a NaN double as NULL anyway; binding NULL says so plainly.
-    if (rc == SQLITE_OK)
-      rc = std::isnan(*f) ? sqlite3_bind_null(upsert_, 3) : sqlite3_bind_double(upsert_, 3, *f);
-  } else {
-    const auto& s = std::get<std::string>(value);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 2, static_cast<sqlite3_int64>(Kind::string_value));
-    if (rc == SQLITE_OK) rc = bind_text(upsert_, 3, s);
-  }
+  if (rc == SQLITE_OK)
+    rc = std::visit([this](const auto& v) { return bind_kind_and_value(upsert_, v); }, value);
   if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
   finish_write(upsert_, rc, "setting", key);
 }
@@ -409,10 +416,11 @@ void SettingsStore::delete_all() {
 bool SettingsStore::file_still_there() {
   if (db_ == nullptr) return false;
   // In WAL mode SQLite keeps committing into a database file deleted or replaced under it, and
-  // those commits vanish with the process. Costs an fstat and a stat per write.
+  // those commits vanish with the process. Costs an fstat and a stat per write. A file system that
+  // cannot tell is taken at its word.
   int moved = 0;
-  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved == 0)
-    return true;
+  const int rc = sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  if (rc != SQLITE_OK || moved == 0) return true;
   log::warn(
       "settings store: {} was removed or replaced while in use; settings are kept in memory for this session",
       file_.string());

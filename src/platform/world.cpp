@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/content_builder.h"
+#include "platform/engine_components.h"
 #include "platform/input.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
@@ -19,7 +20,15 @@ World::World(WorldConfig config)
       random_(std::make_unique<Random>(config_.seed)),
       input_(std::make_unique<Input>()),
       services_(std::make_unique<Services>()),
-      settings_(config_.settings ? std::move(config_.settings) : SettingsStore::in_memory()) {}
+      settings_(config_.settings ? std::move(config_.settings) : SettingsStore::in_memory()) {
+  register_engine_components(registry_);
+  // A content folder without these files (as tests make) simply has no build keys or texts.
+  std::error_code ec;
+  const auto build_file = content_->root() / BuildSettings::content_path;
+  if (std::filesystem::exists(build_file, ec)) build_settings_.load(build_file);
+  const auto texts_file = content_->root() / Localization::content_path;
+  if (std::filesystem::exists(texts_file, ec)) services_->localization().load(texts_file);
+}
 
 World::~World() {
   // Objects go first: their destructors may still reach systems and services.

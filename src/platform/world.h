@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/build_settings.h"
 #include "platform/component.h"
 #include "platform/component_registry.h"
 #include "platform/content_library.h"
@@ -73,6 +74,8 @@ class World {
   Services& services() { return *services_; }
   SettingsStore& settings() { return *settings_; }
   ComponentRegistry& registry() { return registry_; }
+  // Store flavour, keys and accounts of this build (content/build.json, overridable by environment).
+  const BuildSettings& build_settings() const { return build_settings_; }
   const ContentLibrary& content() const { return *content_; }
   // The source that fills input each frame (not owned; null means nothing is pressed).
   void set_input_source(InputSource* source) { input_source_ = source; }
@@ -169,6 +172,7 @@ class World {
   Scheduler scheduler_;
   ComponentRegistry registry_;
   std::unique_ptr<ContentLibrary> content_;
+  BuildSettings build_settings_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Services> services_;

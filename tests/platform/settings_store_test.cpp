@@ -321,6 +321,7 @@ TEST_F(SettingsStoreFile, RowsOfAnUnknownKindAreSkippedAndKept) {
     store->set_int("int_as_text", 7);
   }
   EXPECT_TRUE(moved_aside(dir_).empty());
+  EXPECT_EQ(query_int(path_, "SELECT count(*) FROM settings WHERE key = 'from_newer_game'"), 1);
   auto store = SettingsStore::open(path_);
   EXPECT_EQ(store->get_int("int_as_text", 0), 7);
 }

@@ -1,0 +1,56 @@
+#include "headless_runner.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "game/game_components.h"
+#include "platform/analytics_stand_in.h"
+#include "platform/application.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "platform/world.h"
+
+namespace fivezones {
+
+std::filesystem::path default_data_dir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "fivezones";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "fivezones";
+  }
+  return std::filesystem::current_path() / "fivezones-data";
+}
+
+int HeadlessRunner::run(std::ostream& out) {
+  engine::WorldConfig config;
+  config.seed = options_.seed;
+  config.settings = engine::SettingsStore::open(options_.data_dir / "settings.db");
+  engine::World world(std::move(config));
+  RegisterGameComponents(world.registry());
+  world.services().application().set_data_folder(options_.data_dir);
+  if (!options_.events_file.empty()) {
+    if (auto* analytics = world.services().analytics_stand_in()) analytics->set_event_file(options_.events_file);
+  }
+
+  const auto& scenes = world.content().scene_names();
+  if (scenes.empty()) {
+    out << "fivezones: the content has no scenes (" << world.content().root().string() << ")\n";
+    return 1;
+  }
+  out << "fivezones: playing headless from scene \"" << scenes.front() << "\" (seed " << options_.seed << ")\n";
+  world.load_scene(scenes.front());
+
+  std::int64_t frame = 0;
+  auto& app = world.services().application();
+  while ((options_.frames == 0 || frame < options_.frames) && !app.quit_requested()) {
+    world.tick();
+    ++frame;
+  }
+  out << "fivezones: ran " << frame << " frames (" << world.time().unscaled_time() << " s of game time), scene \""
+      << world.active_scene_name() << "\", " << world.objects().size() << " objects";
+  if (world.content_error_count() > 0) out << ", " << world.content_error_count() << " content errors";
+  out << "\n";
+  return world.content_error_count() > 0 ? 1 : 0;
+}
+
+}  // namespace fivezones

@@ -1,0 +1,55 @@
+// Cost of loading a scene: JSON text of 500 objects parsed, built and created.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content_library.h"
+#include "platform/fields.h"
+#include "platform/world.h"
+
+namespace {
+
+struct Marker : engine::Component {
+  float speed = 0.0f;
+  engine::Ref<engine::SceneObject> target;
+  void describe(engine::Fields& f) override {
+    f.field("_speed", speed);
+    f.field("_target", target);
+  }
+};
+
+std::string make_scene(int count) {
+  nlohmann::json objects = nlohmann::json::array();
+  for (int i = 0; i < count; ++i) {
+    nlohmann::json o = {{"name", "Object" + std::to_string(i)},
+                        {"position", {i % 50, 0, i / 50}},
+                        {"rotation", {0, i % 360, 0}},
+                        {"components", {{{"type", "Marker"}, {"_speed", i * 0.5}, {"_target", "Object0"}}}}};
+    if (i % 5 == 0) o["children"] = {{{"name", "Child"}, {"position", {0, 1, 0}}}};
+    objects.push_back(o);
+  }
+  return nlohmann::json{{"objects", objects}}.dump();
+}
+
+void BM_SceneLoad(benchmark::State& state) {
+  const std::string text = make_scene(static_cast<int>(state.range(0)));
+  engine::World world;
+  world.registry().add<Marker>("Marker");
+  for (auto _ : state) {
+    nlohmann::json scene;
+    std::string error;
+    engine::parse_json(text, scene, error);
+    auto roots = world.load_objects(scene, "bench");
+    benchmark::DoNotOptimize(roots.data());
+    state.PauseTiming();
+    for (auto* root : roots) world.destroy(root);
+    world.tick();
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SceneLoad)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
