@@ -22,6 +22,7 @@ World::World(WorldConfig config)
       services_(std::make_unique<Services>()),
       settings_(config_.settings ? std::move(config_.settings) : SettingsStore::in_memory()) {
   register_engine_components(registry_);
+  install_engine_systems(*this);
   // A content folder without these files (as tests make) simply has no build keys or texts.
   std::error_code ec;
   const auto build_file = content_->root() / BuildSettings::content_path;

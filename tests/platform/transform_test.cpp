@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Axes, TransformEuler,
                                            EulerCase{{0, 0, 90}, {0, 0, 1}, {0, 1, 0}},
                                            EulerCase{{0, 180, 0}, {0, 0, -1}, {-1, 0, 0}},
                                            EulerCase{{30, 45, 10}, {0.6124f, -0.5f, 0.6124f},
-                                                     {0.7646f, 0.1504f, -0.6268f}}));
+                                                     {0.7578f, 0.1504f, -0.6350f}}));
 
 TEST(Transform, EulerAnglesRoundTripIncludingStraightUp) {
   for (const Vec3& e : {Vec3{10, 20, 30}, Vec3{350, 200, 5}, Vec3{270, 40, 0}, Vec3{89, 0, 0}}) {
