@@ -14,7 +14,8 @@
 namespace fivezones {
 
 std::filesystem::path default_data_dir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "fivezones";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "fivezones";
   if (const char* home = std::getenv("HOME"); home && *home) {
     return std::filesystem::path(home) / ".local" / "share" / "fivezones";
   }
@@ -29,7 +30,8 @@ int HeadlessRunner::run(std::ostream& out) {
   RegisterGameComponents(world.registry());
   world.services().application().set_data_folder(options_.data_dir);
   if (!options_.events_file.empty()) {
-    if (auto* analytics = world.services().analytics_stand_in()) analytics->set_event_file(options_.events_file);
+    if (auto* analytics = world.services().analytics_stand_in())
+      analytics->set_event_file(options_.events_file);
   }
 
   const auto& scenes = world.content().scene_names();
@@ -37,7 +39,8 @@ int HeadlessRunner::run(std::ostream& out) {
     out << "fivezones: the content has no scenes (" << world.content().root().string() << ")\n";
     return 1;
   }
-  out << "fivezones: playing headless from scene \"" << scenes.front() << "\" (seed " << options_.seed << ")\n";
+  out << "fivezones: playing headless from scene \"" << scenes.front() << "\" (seed " << options_.seed
+      << ")\n";
   world.load_scene(scenes.front());
 
   std::int64_t frame = 0;
@@ -46,8 +49,9 @@ int HeadlessRunner::run(std::ostream& out) {
     world.tick();
     ++frame;
   }
-  out << "fivezones: ran " << frame << " frames (" << world.time().unscaled_time() << " s of game time), scene \""
-      << world.active_scene_name() << "\", " << world.objects().size() << " objects";
+  out << "fivezones: ran " << frame << " frames (" << world.time().unscaled_time()
+      << " s of game time), scene \"" << world.active_scene_name() << "\", " << world.objects().size()
+      << " objects";
   if (world.content_error_count() > 0) out << ", " << world.content_error_count() << " content errors";
   out << "\n";
   return world.content_error_count() > 0 ? 1 : 0;

@@ -22,7 +22,8 @@ void BM_FrameOfUpdatingComponents(benchmark::State& state) {
     o.add_component<Idle>();
   }
   world.tick();  // starts everything
-  for (auto _ : state) world.tick();
+  for (auto _ : state)
+    world.tick();
   const double updates = static_cast<double>(state.iterations()) * count;
   // An inverted rate: seconds per component update, printed with its SI prefix ("5.5n" is 5.5 ns).
   state.counters["s_per_component"] =

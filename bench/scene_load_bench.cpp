@@ -42,7 +42,8 @@ void BM_SceneLoad(benchmark::State& state) {
     auto roots = world.load_objects(scene, "bench");
     benchmark::DoNotOptimize(roots.data());
     state.PauseTiming();
-    for (auto* root : roots) world.destroy(root);
+    for (auto* root : roots)
+      world.destroy(root);
     world.tick();
     state.ResumeTiming();
   }

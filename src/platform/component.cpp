@@ -9,9 +9,13 @@ const std::string Component::empty_name;
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+  return object_->world();
+}
 
 void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -40,7 +44,9 @@ bool Component::is_invoking(std::string_view name) const {
   return !destroyed_ && world().scheduler().is_invoking(handle(), name);
 }
 
-bool Component::is_invoking() const { return !destroyed_ && world().scheduler().is_invoking(handle()); }
+bool Component::is_invoking() const {
+  return !destroyed_ && world().scheduler().is_invoking(handle());
+}
 
 void Component::cancel_invoke(std::string_view name) {
   if (!destroyed_) world().scheduler().cancel(handle(), name);

@@ -114,9 +114,11 @@ template <typename T>
 constexpr std::uint32_t Component::hooks_of() {
   static_assert(std::is_base_of_v<Component, T>);
   std::uint32_t mask = 0;
-  if constexpr (!std::is_same_v<decltype(&T::on_physics_step), void (Component::*)()>) mask |= hook_physics_step;
+  if constexpr (!std::is_same_v<decltype(&T::on_physics_step), void (Component::*)()>)
+    mask |= hook_physics_step;
   if constexpr (!std::is_same_v<decltype(&T::on_update), void (Component::*)()>) mask |= hook_update;
-  if constexpr (!std::is_same_v<decltype(&T::on_late_update), void (Component::*)()>) mask |= hook_late_update;
+  if constexpr (!std::is_same_v<decltype(&T::on_late_update), void (Component::*)()>)
+    mask |= hook_late_update;
   if constexpr (!std::is_same_v<decltype(&T::on_trigger_enter), void (Component::*)(Collider&)> ||
                 !std::is_same_v<decltype(&T::on_trigger_stay), void (Component::*)(Collider&)>) {
     mask |= hook_trigger;

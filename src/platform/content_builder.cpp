@@ -58,7 +58,8 @@ SceneObject* ContentBuilder::build(const nlohmann::json& entry, SceneObject* par
                                     : build_plain(entry, parent, context);
 }
 
-SceneObject* ContentBuilder::build_plain(const nlohmann::json& entry, SceneObject* parent, LoadContext& context) {
+SceneObject* ContentBuilder::build_plain(const nlohmann::json& entry, SceneObject* parent,
+                                         LoadContext& context) {
   std::string name = "Object";
   if (auto it = entry.find("name"); it != entry.end() && it->is_string()) name = it->get<std::string>();
   SceneObject& object = world_.make_object(std::move(name), parent, scene_id_);
@@ -121,7 +122,8 @@ SceneObject* ContentBuilder::build_template_entry(const nlohmann::json& entry, S
   return root;
 }
 
-void ContentBuilder::apply_object_keys(const nlohmann::json& entry, SceneObject& object, LoadContext& context) {
+void ContentBuilder::apply_object_keys(const nlohmann::json& entry, SceneObject& object,
+                                       LoadContext& context) {
   if (auto it = entry.find("name"); it != entry.end()) {
     if (it->is_string()) {
       object.set_name(it->get<std::string>());
@@ -146,7 +148,8 @@ void ContentBuilder::apply_object_keys(const nlohmann::json& entry, SceneObject&
   if (auto it = entry.find("active"); it != entry.end()) {
     if (it->is_boolean()) {
       object.active_self_ = it->get<bool>();
-      object.active_in_hierarchy_ = object.active_self_ && (!object.parent() || object.parent()->active_in_hierarchy());
+      object.active_in_hierarchy_ =
+          object.active_self_ && (!object.parent() || object.parent()->active_in_hierarchy());
     } else {
       context.report(&object, "\"active\" must be true or false");
     }
@@ -234,7 +237,8 @@ void ContentBuilder::build_children(const nlohmann::json& entry, SceneObject& ob
     context.report(&object, "\"children\" must be a list");
     return;
   }
-  for (const auto& child : *it) build(child, &object, context);
+  for (const auto& child : *it)
+    build(child, &object, context);
 }
 
 }  // namespace engine

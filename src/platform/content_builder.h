@@ -33,8 +33,10 @@ class ContentBuilder {
   SceneObject* build_plain(const nlohmann::json& entry, SceneObject* parent, LoadContext& context);
   SceneObject* build_template_entry(const nlohmann::json& entry, SceneObject* parent, LoadContext& context);
   void apply_object_keys(const nlohmann::json& entry, SceneObject& object, LoadContext& context);
-  void add_components(const nlohmann::json& list, SceneObject& object, LoadContext& context, bool override_existing);
-  void configure(Component& component, const nlohmann::json& entry, SceneObject& object, LoadContext& context);
+  void add_components(const nlohmann::json& list, SceneObject& object, LoadContext& context,
+                      bool override_existing);
+  void configure(Component& component, const nlohmann::json& entry, SceneObject& object,
+                 LoadContext& context);
   void build_children(const nlohmann::json& entry, SceneObject& object, LoadContext& context);
 
   World& world_;

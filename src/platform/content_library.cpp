@@ -45,7 +45,8 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
   }
 }
 
-const nlohmann::json* ContentLibrary::load(const std::filesystem::path& file, const std::string& label) const {
+const nlohmann::json* ContentLibrary::load(const std::filesystem::path& file,
+                                           const std::string& label) const {
   if (auto it = cache_.find(label); it != cache_.end()) return it->second.get();
   std::unique_ptr<nlohmann::json> parsed;
   std::ifstream in(file, std::ios::binary);

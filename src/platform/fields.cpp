@@ -43,7 +43,8 @@ bool parse_hex_color(const std::string& text, Color& out) {
 
 }  // namespace
 
-Fields::Fields(const nlohmann::json& source, LoadContext& context, SceneObject& self, std::string component_type)
+Fields::Fields(const nlohmann::json& source, LoadContext& context, SceneObject& self,
+               std::string component_type)
     : source_(source), context_(context), self_(self), component_type_(std::move(component_type)) {}
 
 void Fields::report(const std::string& where, const std::string& what) {

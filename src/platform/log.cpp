@@ -4,7 +4,6 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-
 namespace engine::log {
 namespace {
 
@@ -62,9 +61,11 @@ void to_console(Level min_level) {
 }
 
 bool parse_level(std::string_view text, Level& out) {
-  static constexpr std::pair<std::string_view, Level> names[] = {
-      {"debug", Level::debug}, {"info", Level::info}, {"warn", Level::warn},
-      {"error", Level::error}, {"off", Level::off}};
+  static constexpr std::pair<std::string_view, Level> names[] = {{"debug", Level::debug},
+                                                                 {"info", Level::info},
+                                                                 {"warn", Level::warn},
+                                                                 {"error", Level::error},
+                                                                 {"off", Level::off}};
   for (const auto& [name, lvl] : names) {
     if (name == text) {
       out = lvl;
@@ -75,7 +76,11 @@ bool parse_level(std::string_view text, Level& out) {
 }
 
 // Friend access for log_capture without exposing spdlog in a public header.
-void add_sink(const std::shared_ptr<spdlog::sinks::sink>& sink) { state().sinks->add_sink(sink); }
-void remove_sink(const std::shared_ptr<spdlog::sinks::sink>& sink) { state().sinks->remove_sink(sink); }
+void add_sink(const std::shared_ptr<spdlog::sinks::sink>& sink) {
+  state().sinks->add_sink(sink);
+}
+void remove_sink(const std::shared_ptr<spdlog::sinks::sink>& sink) {
+  state().sinks->remove_sink(sink);
+}
 
 }  // namespace engine::log

@@ -44,13 +44,21 @@ struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { log::add_sink(sink_); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+  log::add_sink(sink_);
+}
 
-LogCapture::~LogCapture() { log::remove_sink(sink_); }
+LogCapture::~LogCapture() {
+  log::remove_sink(sink_);
+}
 
-std::vector<LogCapture::Line> LogCapture::lines() const { return sink_->snapshot(); }
+std::vector<LogCapture::Line> LogCapture::lines() const {
+  return sink_->snapshot();
+}
 
-bool LogCapture::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool LogCapture::contains(std::string_view fragment) const {
+  return count(fragment) > 0;
+}
 
 int LogCapture::count(std::string_view fragment) const {
   int n = 0;
@@ -69,6 +77,8 @@ std::string LogCapture::text() const {
   return all;
 }
 
-void LogCapture::clear() { sink_->reset(); }
+void LogCapture::clear() {
+  sink_->reset();
+}
 
 }  // namespace engine

@@ -15,8 +15,8 @@ class Ref {
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): refs read like pointers
   Ref(T* target) : handle_(target ? target->handle() : Handle{}) {}  // NOLINT(google-explicit-constructor)
   template <typename U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : handle_(other.handle()) {}  // NOLINT(google-explicit-constructor)
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other)
+      : handle_(other.handle()) {}  // NOLINT(google-explicit-constructor)
 
   // The target, or null once it is destroyed (or when the ref was never set).
   T* get() const { return static_cast<T*>(static_cast<Handled*>(HandleTable::instance().resolve(handle_))); }

@@ -28,7 +28,8 @@ void SceneObject::refresh_active_in_hierarchy(bool parent_active) {
   active_in_hierarchy_ = now;
   // Components hear of it before children, so a parent's on_enable runs before its children's.
   world_.refresh_enabled_in_subtree(*this);
-  for (SceneObject* child : children_) child->refresh_active_in_hierarchy(now);
+  for (SceneObject* child : children_)
+    child->refresh_active_in_hierarchy(now);
 }
 
 void SceneObject::set_parent(SceneObject* parent, bool keep_world_transform) {
@@ -82,7 +83,8 @@ SceneObject* SceneObject::find_child(std::string_view path) const {
 
 SceneObject& SceneObject::root() {
   SceneObject* o = this;
-  while (o->parent_) o = o->parent_;
+  while (o->parent_)
+    o = o->parent_;
   return *o;
 }
 

@@ -141,7 +141,8 @@ template <typename T>
 std::vector<T*> SceneObject::get_components_in_children(bool include_inactive) const {
   std::vector<T*> found;
   visit_subtree<T>(include_inactive, [&](const SceneObject& o) {
-    for (T* t : o.get_components<T>()) found.push_back(t);
+    for (T* t : o.get_components<T>())
+      found.push_back(t);
     return true;
   });
   return found;

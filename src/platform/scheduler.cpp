@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Scheduler::schedule(double due, EntryPtr entry) { queue_.emplace(Key{due, next_sequence_++}, std::move(entry)); }
+void Scheduler::schedule(double due, EntryPtr entry) {
+  queue_.emplace(Key{due, next_sequence_++}, std::move(entry));
+}
 
 void Scheduler::invoke(Handle owner, std::string_view name, double now, float seconds, Call call) {
   auto entry = std::make_shared<Entry>(Entry{owner, std::string(name), std::move(call)});
@@ -13,19 +15,22 @@ void Scheduler::invoke(Handle owner, std::string_view name, double now, float se
 
 void Scheduler::invoke_repeating(Handle owner, std::string_view name, double now, float first_delay,
                                  float period, Call call) {
-  auto entry = std::make_shared<Entry>(Entry{owner, std::string(name), std::move(call), std::max(period, 0.0f)});
+  auto entry =
+      std::make_shared<Entry>(Entry{owner, std::string(name), std::move(call), std::max(period, 0.0f)});
   schedule(now + std::max(first_delay, 0.0f), std::move(entry));
 }
 
 bool Scheduler::is_invoking(Handle owner, std::string_view name) const {
   auto matches = [&](const EntryPtr& e) { return !e->cancelled && e->owner == owner && e->name == name; };
-  if (std::any_of(queue_.begin(), queue_.end(), [&](const auto& kv) { return matches(kv.second); })) return true;
+  if (std::any_of(queue_.begin(), queue_.end(), [&](const auto& kv) { return matches(kv.second); }))
+    return true;
   return std::any_of(running_.begin() + static_cast<std::ptrdiff_t>(running_next_), running_.end(), matches);
 }
 
 bool Scheduler::is_invoking(Handle owner) const {
   auto matches = [&](const EntryPtr& e) { return !e->cancelled && e->owner == owner; };
-  if (std::any_of(queue_.begin(), queue_.end(), [&](const auto& kv) { return matches(kv.second); })) return true;
+  if (std::any_of(queue_.begin(), queue_.end(), [&](const auto& kv) { return matches(kv.second); }))
+    return true;
   return std::any_of(running_.begin() + static_cast<std::ptrdiff_t>(running_next_), running_.end(), matches);
 }
 
@@ -77,6 +82,8 @@ void Scheduler::run_due(double now) {
   running_next_ = 0;
 }
 
-std::size_t Scheduler::pending() const { return queue_.size(); }
+std::size_t Scheduler::pending() const {
+  return queue_.size();
+}
 
 }  // namespace engine

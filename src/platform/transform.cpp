@@ -35,7 +35,8 @@ void Transform::set_local_scale(const Vec3& s) {
 void Transform::mark_dirty() const {
   if (dirty_) return;  // children were marked when this was
   dirty_ = true;
-  for (SceneObject* child : owner_.children()) child->transform().mark_dirty();
+  for (SceneObject* child : owner_.children())
+    child->transform().mark_dirty();
 }
 
 void Transform::refresh() const {

@@ -50,10 +50,13 @@ void World::set_random(std::unique_ptr<Random> random) {
   if (random) random_ = std::move(random);
 }
 
-void World::tick() { tick(config_.frame_delta); }
+void World::tick() {
+  tick(config_.frame_delta);
+}
 
 void World::run_frames(int count) {
-  for (int i = 0; i < count; ++i) tick();
+  for (int i = 0; i < count; ++i)
+    tick();
 }
 
 void World::tick(float unscaled_delta) {
@@ -72,7 +75,8 @@ void World::tick(float unscaled_delta) {
 
   // 5. Delayed calls that have come due; then animation, audio and agents advance.
   scheduler_.run_due(time_.time());
-  for (auto& system : systems_) system->on_animate(time_.delta(), time_.unscaled_delta());
+  for (auto& system : systems_)
+    system->on_animate(time_.delta(), time_.unscaled_delta());
 
   // 6. Late updates.
   run_hook(late_updaters_, [](Component& c) { c.on_late_update(); });
@@ -113,7 +117,8 @@ void World::run_starts() {
     if (c->hooks_ & Component::hook_late_update) late_updaters_.push_back(c);
   }
   // Whatever was queued during this step starts next frame, after the ones still waiting.
-  waiting.insert(waiting.end(), start_queue_.begin() + static_cast<std::ptrdiff_t>(count), start_queue_.end());
+  waiting.insert(waiting.end(), start_queue_.begin() + static_cast<std::ptrdiff_t>(count),
+                 start_queue_.end());
   start_queue_ = std::move(waiting);
 }
 
@@ -121,7 +126,8 @@ void World::run_physics_steps(int steps) {
   for (int i = 0; i < steps; ++i) {
     time_.in_physics_step_ = true;
     run_hook(physics_steppers_, [](Component& c) { c.on_physics_step(); });
-    for (auto& system : systems_) system->on_physics_step(time_.fixed_delta());
+    for (auto& system : systems_)
+      system->on_physics_step(time_.fixed_delta());
     time_.in_physics_step_ = false;
   }
 }
@@ -163,7 +169,8 @@ void World::create_components(const std::vector<SceneObject*>& roots) {
   while (!stack.empty()) {
     SceneObject* o = stack.back();
     stack.pop_back();
-    for (const auto& c : o->components_) created.emplace_back(c.get());
+    for (const auto& c : o->components_)
+      created.emplace_back(c.get());
     stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
   }
   for (const auto& ref : created) {
@@ -195,7 +202,8 @@ void World::refresh_enabled(Component& c) {
 
 void World::refresh_enabled_in_subtree(SceneObject& object) {
   // Indexing, not iterators: a hook may add components to this object.
-  for (std::size_t i = 0; i < object.components_.size(); ++i) refresh_enabled(*object.components_[i]);
+  for (std::size_t i = 0; i < object.components_.size(); ++i)
+    refresh_enabled(*object.components_[i]);
 }
 
 SceneObject* World::instantiate(std::string_view path, const Vec3& position, const Quat& rotation,
@@ -242,7 +250,8 @@ std::vector<SceneObject*> World::load_objects(const nlohmann::json& scene, const
   return roots;
 }
 
-bool World::load_objects(std::string_view scene_json, const std::string& label, std::vector<SceneObject*>* roots) {
+bool World::load_objects(std::string_view scene_json, const std::string& label,
+                         std::vector<SceneObject*>* roots) {
   nlohmann::json parsed;
   std::string error;
   if (!parse_json(scene_json, parsed, error)) {
@@ -264,7 +273,8 @@ void World::mark_destroyed(SceneObject& object) {
       c->invalidate_handle();
     }
   }
-  for (auto& system : systems_) system->on_object_destroyed(object);
+  for (auto& system : systems_)
+    system->on_object_destroyed(object);
   for (SceneObject* child : object.children_) {
     if (!child->destroyed_) mark_destroyed(*child);
   }
@@ -297,7 +307,8 @@ void World::run_destruction() {
       while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
-        for (auto& c : o->components_) components.push_back(c.get());
+        for (auto& c : o->components_)
+          components.push_back(c.get());
         stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
       }
     }
@@ -331,14 +342,16 @@ void World::release_destroyed() {
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     auto& list = o->components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->destroyed_; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->destroyed_; }),
+               list.end());
   }
   // Components are released before their objects, while every object still exists.
   for (auto& o : objects_) {
     if (o->destroyed_) o->components_.clear();
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
-                 objects_.end());
+  objects_.erase(
+      std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
+      objects_.end());
 }
 
 SceneObject* World::find_object(std::string_view name) const {
@@ -374,23 +387,29 @@ void World::keep_alive(SceneObject& object) {
   }
 }
 
-void World::load_scene(std::string_view name) { scene_loads_.push_back({SceneLoad::Kind::single, std::string(name)}); }
+void World::load_scene(std::string_view name) {
+  scene_loads_.push_back({SceneLoad::Kind::single, std::string(name)});
+}
 
 void World::load_scene_additive(std::string_view name) {
   scene_loads_.push_back({SceneLoad::Kind::additive, std::string(name)});
 }
 
-void World::reload_scene() { load_scene(active_scene_name_); }
+void World::reload_scene() {
+  load_scene(active_scene_name_);
+}
 
 bool World::is_scene_loaded(std::string_view name) const {
-  return std::any_of(loaded_scenes_.begin(), loaded_scenes_.end(), [&](const auto& s) { return s.name == name; });
+  return std::any_of(loaded_scenes_.begin(), loaded_scenes_.end(),
+                     [&](const auto& s) { return s.name == name; });
 }
 
 void World::run_scene_loads() {
   // Loads requested by the hooks of a load wait for the next frame.
   std::vector<SceneLoad> loads;
   loads.swap(scene_loads_);
-  for (const auto& load : loads) load_scene_now(load.name, load.kind == SceneLoad::Kind::additive);
+  for (const auto& load : loads)
+    load_scene_now(load.name, load.kind == SceneLoad::Kind::additive);
 }
 
 void World::load_scene_now(const std::string& name, bool additive) {
@@ -417,18 +436,24 @@ void World::load_scene_now(const std::string& name, bool additive) {
   context.resolve_references();
   content_errors_ += context.error_count();
   create_components(roots);
-  for (auto& system : systems_) system->on_scene_loaded(scene_id, additive);
+  for (auto& system : systems_)
+    system->on_scene_loaded(scene_id, additive);
 }
 
-void World::send_trigger_enter(SceneObject& target, Collider& other) { send_trigger(target, other, true); }
+void World::send_trigger_enter(SceneObject& target, Collider& other) {
+  send_trigger(target, other, true);
+}
 
-void World::send_trigger_stay(SceneObject& target, Collider& other) { send_trigger(target, other, false); }
+void World::send_trigger_stay(SceneObject& target, Collider& other) {
+  send_trigger(target, other, false);
+}
 
 void World::send_trigger(SceneObject& target, Collider& other, bool enter) {
   if (target.destroyed_ || !target.active_in_hierarchy_) return;
   for (std::size_t i = 0; i < target.components_.size(); ++i) {
     Component* c = target.components_[i].get();
-    if (!(c->hooks_ & Component::hook_trigger) || !c->started_ || !c->enable_notified_ || c->destroyed_) continue;
+    if (!(c->hooks_ & Component::hook_trigger) || !c->started_ || !c->enable_notified_ || c->destroyed_)
+      continue;
     if (enter) {
       c->on_trigger_enter(other);
     } else {

@@ -94,7 +94,8 @@ class World {
   // Builds objects from scene-format JSON ({"objects": [...]}) into the active scene at once; for
   // tests and tools. `label` names the source in messages.
   std::vector<SceneObject*> load_objects(const nlohmann::json& scene, const std::string& label);
-  bool load_objects(std::string_view scene_json, const std::string& label, std::vector<SceneObject*>* roots = nullptr);
+  bool load_objects(std::string_view scene_json, const std::string& label,
+                    std::vector<SceneObject*>* roots = nullptr);
 
   // Marks the object (and its children) destroyed now; hooks run at the end of the frame.
   void destroy(SceneObject* object);

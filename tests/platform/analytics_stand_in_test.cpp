@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "platform/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
+
+using fivezones::testing::TempDir;
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -22,25 +25,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // A fresh directory per test, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("fivezones_analytics_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 std::string read_file(const fs::path& path) {
   std::ifstream in(path);
   std::stringstream text;

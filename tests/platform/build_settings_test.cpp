@@ -11,34 +11,18 @@
 #include <string>
 
 #include "platform/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
+
+using fivezones::testing::TempDir;
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 // A fresh directory per test, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("fivezones_build_settings_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // Sets an environment variable for the life of the guard and restores what was there before.
 class EnvVar {
  public:

@@ -130,17 +130,22 @@ TEST_P(BadContent, IsReportedAndTheRestLoads) {
 
 constexpr const char* good = R"({"name": "Good", "components": [{"type": "Recorder"}]})";
 
-std::string with_good(const std::string& bad) { return R"({"objects": [)" + bad + ", " + good + "]}"; }
+std::string with_good(const std::string& bad) {
+  return R"({"objects": [)" + bad + ", " + good + "]}";
+}
 
 const std::string unknown_component = with_good(R"({"name": "X", "components": [{"type": "Nope"}]})");
-const std::string wrong_type = with_good(R"({"name": "X", "components": [{"type": "Probe", "_speed": "fast"}]})");
+const std::string wrong_type =
+    with_good(R"({"name": "X", "components": [{"type": "Probe", "_speed": "fast"}]})");
 const std::string missing_ref =
     with_good(R"({"name": "X", "components": [{"type": "Probe", "_target": "Nobody/Here"}]})");
 const std::string missing_template = with_good(R"({"template": "Game/Missing"})");
 const std::string ref_without_component = with_good(R"({"name": "X", "components": [{"type": "Probe",
   "_recorder": "X"}]})");
-const std::string bad_enum = with_good(R"({"name": "X", "components": [{"type": "Probe", "_mood": "Sleepy"}]})");
-const std::string unknown_field = with_good(R"({"name": "X", "components": [{"type": "Probe", "_sped": 3}]})");
+const std::string bad_enum =
+    with_good(R"({"name": "X", "components": [{"type": "Probe", "_mood": "Sleepy"}]})");
+const std::string unknown_field =
+    with_good(R"({"name": "X", "components": [{"type": "Probe", "_sped": 3}]})");
 const std::string bad_template_ref =
     with_good(R"({"name": "X", "components": [{"type": "Probe", "_spawn": "@Game/None"}]})");
 const std::string bad_position = with_good(R"({"name": "X", "position": [1, 2]})");
@@ -148,7 +153,8 @@ const std::string bad_position = with_good(R"({"name": "X", "position": [1, 2]})
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BadContent,
     ::testing::Values(
-        BadContentCase{"UnknownComponent", unknown_component.c_str(), "object 'X': unknown component \"Nope\""},
+        BadContentCase{"UnknownComponent", unknown_component.c_str(),
+                       "object 'X': unknown component \"Nope\""},
         BadContentCase{"WrongType", wrong_type.c_str(), "object 'X': Probe._speed: expected a number"},
         BadContentCase{"MissingReference", missing_ref.c_str(),
                        "Probe._target: missing reference \"Nobody/Here\""},

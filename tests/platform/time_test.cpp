@@ -34,7 +34,8 @@ TEST_P(TimeSteps, PhysicsStepsFollowScaledTimeInFixedSteps) {
   auto* counter = world->create_object("Counter").add_component<StepCounter>();
   world->tick(0.0f);  // starts the counter
   world->time().set_time_scale(c.time_scale);
-  for (int i = 0; i < c.frames; ++i) world->tick(c.frame_delta);
+  for (int i = 0; i < c.frames; ++i)
+    world->tick(c.frame_delta);
   EXPECT_EQ(counter->steps, c.expected_steps);
   if (c.expected_steps > 0) {
     EXPECT_FLOAT_EQ(counter->delta_in_step, 0.02f);

@@ -34,14 +34,14 @@ TEST_P(TransformEuler, AxesFollowTheLeftHandedConvention) {
   expect_near(engine::quat_from_euler(t.euler_angles()) * engine::vec3_forward, GetParam().forward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, TransformEuler,
-                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}},
-                                           EulerCase{{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
-                                           EulerCase{{90, 0, 0}, {0, -1, 0}, {1, 0, 0}},
-                                           EulerCase{{0, 0, 90}, {0, 0, 1}, {0, 1, 0}},
-                                           EulerCase{{0, 180, 0}, {0, 0, -1}, {-1, 0, 0}},
-                                           EulerCase{{30, 45, 10}, {0.6124f, -0.5f, 0.6124f},
-                                                     {0.7578f, 0.1504f, -0.6350f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Axes, TransformEuler,
+    ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}},
+                      EulerCase{{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
+                      EulerCase{{90, 0, 0}, {0, -1, 0}, {1, 0, 0}},
+                      EulerCase{{0, 0, 90}, {0, 0, 1}, {0, 1, 0}},
+                      EulerCase{{0, 180, 0}, {0, 0, -1}, {-1, 0, 0}},
+                      EulerCase{{30, 45, 10}, {0.6124f, -0.5f, 0.6124f}, {0.7578f, 0.1504f, -0.6350f}}));
 
 TEST(Transform, EulerAnglesRoundTripIncludingStraightUp) {
   for (const Vec3& e : {Vec3{10, 20, 30}, Vec3{350, 200, 5}, Vec3{270, 40, 0}, Vec3{89, 0, 0}}) {
@@ -108,7 +108,8 @@ TEST(Ref, ReadsEmptyAfterDestroyAndNeverMatchesAReusedSlot) {
   EXPECT_FALSE(copy);
   world->tick();
   // New objects reuse the released slot; the old ref must not see them.
-  for (int i = 0; i < 4; ++i) world->create_object("Next");
+  for (int i = 0; i < 4; ++i)
+    world->create_object("Next");
   EXPECT_EQ(ref.get(), nullptr);
   EXPECT_EQ(engine::Ref<engine::SceneObject>().get(), nullptr);
 }

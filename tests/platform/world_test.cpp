@@ -36,15 +36,16 @@ TEST_F(WorldLifecycle, LoadedSceneCreatesAllThenStartsAllBeforeAnyUpdate) {
   EXPECT_THAT(journal(), ElementsAre("a.create", "b.create", "c.create", "a.enable", "b.enable", "c.enable"));
   journal().clear();
   world->tick();
-  EXPECT_THAT(journal(), ElementsAre("a.start", "b.start", "c.start", "a.update", "b.update", "c.update", "a.late",
-                                     "b.late", "c.late"));
+  EXPECT_THAT(journal(), ElementsAre("a.start", "b.start", "c.start", "a.update", "b.update", "c.update",
+                                     "a.late", "b.late", "c.late"));
   EXPECT_EQ(world->active_scene_name(), "Two");
 }
 
 TEST_F(WorldLifecycle, ComponentAddedDuringUpdateStartsNextFrameBeforeItsFirstUpdate) {
   world->load_scene("Two");
   world->run_frames(2);
-  for (auto* r : {recorder("B"), recorder("C")}) r->record_updates = false;
+  for (auto* r : {recorder("B"), recorder("C")})
+    r->record_updates = false;
   bool added = false;
   recorder("A")->on_update_action = [&](Recorder& self) {
     if (added) return;
@@ -78,7 +79,8 @@ TEST_F(WorldLifecycle, DestroyDuringUpdateTakesEffectAtFrameEndWithDisableBefore
   journal().clear();
   world->tick();
   // B and its child get no update or late update once destroyed; their disables precede destroys.
-  EXPECT_THAT(journal(), ElementsAre("a.update", "a.late", "b.disable", "c.disable", "b.destroy", "c.destroy"));
+  EXPECT_THAT(journal(),
+              ElementsAre("a.update", "a.late", "b.disable", "c.disable", "b.destroy", "c.destroy"));
   EXPECT_EQ(world->find_object("B"), nullptr);
   EXPECT_EQ(world->find_object("C"), nullptr);
   journal().clear();
@@ -102,8 +104,8 @@ TEST_F(WorldLifecycle, InactiveObjectGetsNoUpdateAndReenableDoesNotStartAgain) {
     if (o->name() == "B") o->set_active(true);
   }
   world->tick();
-  EXPECT_THAT(journal(), ElementsAre("b.enable", "c.enable", "a.update", "b.update", "c.update", "a.late", "b.late",
-                                     "c.late"));
+  EXPECT_THAT(journal(), ElementsAre("b.enable", "c.enable", "a.update", "b.update", "c.update", "a.late",
+                                     "b.late", "c.late"));
 }
 
 TEST_F(WorldLifecycle, DisabledComponentSkipsHooksAndResumesWithoutStart) {
@@ -143,7 +145,8 @@ TEST(WorldStart, StartsRunInCreationOrderAcrossCodeAndContent) {
   }
   Recorder::journal()->clear();
   world->tick();
-  EXPECT_THAT(*Recorder::journal(), ElementsAre("x.start", "y.start", "z.start", "x.late", "y.late", "z.late"));
+  EXPECT_THAT(*Recorder::journal(),
+              ElementsAre("x.start", "y.start", "z.start", "x.late", "y.late", "z.late"));
 }
 
 TEST(WorldDestroy, ComponentAloneIsRemovedWhileObjectStays) {
@@ -182,7 +185,8 @@ TEST(WorldDestroy, DestroyInsideOnDestroyCascadesInTheSameFrame) {
   Recorder::journal()->clear();
   world->destroy(&first);
   world->tick();
-  EXPECT_THAT(*Recorder::journal(), ElementsAre("second.update", "second.late", "second.disable", "second.destroy"));
+  EXPECT_THAT(*Recorder::journal(),
+              ElementsAre("second.update", "second.late", "second.disable", "second.destroy"));
   EXPECT_TRUE(world->objects().empty());
 }
 

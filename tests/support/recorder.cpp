@@ -12,6 +12,8 @@ void Recorder::on_update() {
   if (on_update_action) on_update_action(*this);
 }
 
-void Recorder::note(const char* hook) const { journal()->push_back(label + "." + hook); }
+void Recorder::note(const char* hook) const {
+  journal()->push_back(label + "." + hook);
+}
 
 }  // namespace fivezones::testing

@@ -1,0 +1,43 @@
+#include "model/game_world.h"
+
+#include "platform/analytics_stand_in.h"
+#include "platform/build_settings.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "platform/world.h"
+
+namespace fivezones {
+namespace {
+
+engine::World* bound_world = nullptr;
+
+engine::SettingsStore& unbound_store() {
+  static std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::in_memory();
+  return *store;
+}
+
+}  // namespace
+
+void GameWorld::Bind(engine::World* world) {
+  bound_world = world;
+}
+
+engine::World* GameWorld::Get() {
+  return bound_world;
+}
+
+engine::SettingsStore& GameWorld::Settings() {
+  return bound_world ? bound_world->settings() : unbound_store();
+}
+
+engine::AnalyticsService& GameWorld::Analytics() {
+  static engine::AnalyticsStandIn nowhere;
+  return bound_world ? bound_world->services().analytics() : nowhere;
+}
+
+const engine::BuildSettings& GameWorld::Build() {
+  static const engine::BuildSettings none;
+  return bound_world ? bound_world->build_settings() : none;
+}
+
+}  // namespace fivezones
