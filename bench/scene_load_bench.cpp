@@ -39,7 +39,7 @@ void BM_SceneLoad(benchmark::State& state) {
     nlohmann::json scene;
     std::string error;
     engine::parse_json(text, scene, error);
-    auto roots = world.load_objects(scene, "bench");
+    auto roots = world.build_objects(scene, "bench");
     benchmark::DoNotOptimize(roots.data());
     state.PauseTiming();
     for (auto* root : roots)

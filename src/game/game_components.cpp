@@ -1,7 +1,19 @@
 #include "game/game_components.h"
 
+#include "gameplay/objects/auto_destruct.h"
+#include "gameplay/objects/destroy_after_time.h"
+#include "gameplay/objects/object_group.h"
+#include "gameplay/objects/object_group_controller.h"
+#include "platform/component_registry.h"
+
 namespace fivezones {
 
-void RegisterGameComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  // One line per component type, under the name content uses.
+  registry.add<AutoDestruct>("AutoDestruct");
+  registry.add<DestroyAfterTime>("DestroyAfterTime");
+  registry.add<ObjectGroup>("ObjectGroup");
+  registry.add<ObjectGroupController>("ObjectGroupController");
+}
 
 }  // namespace fivezones

@@ -1,12 +1,20 @@
 #include "game/process_state.h"
 
+#include "model/analytics_startup.h"
+#include "model/game_model.h"
 #include "model/game_world.h"
+#include "model/mission_database.h"
+#include "model/weapon_tables.h"
 
 namespace fivezones {
 
 void ResetProcessStateForTests() {
   // One line per static class; each resets only its own state.
   GameWorld::Bind(nullptr);
+  GameModel::ResetForTests();
+  AnalyticsStartup::ResetForTests();
+  WeaponTables::ResetForTests();
+  MissionDatabase::ResetForTests();
 }
 
 }  // namespace fivezones

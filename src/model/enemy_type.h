@@ -21,8 +21,9 @@ enum class EnemyType : std::int32_t {
 };
 
 // Every value, in enumeration order.
-inline constexpr EnemyType kAllEnemyTypes[] = {EnemyType::Gun,        EnemyType::Melee,       EnemyType::Zombie,
-                                               EnemyType::MeleeSword, EnemyType::MeleeKnight, EnemyType::Alien};
+inline constexpr EnemyType kAllEnemyTypes[] = {EnemyType::Gun,         EnemyType::Melee,
+                                               EnemyType::Zombie,      EnemyType::MeleeSword,
+                                               EnemyType::MeleeKnight, EnemyType::Alien};
 
 }  // namespace fivezones
 

@@ -28,14 +28,19 @@ enum class ObjectiveType : std::int32_t {
 };
 
 // Every value, in enumeration order.
-inline constexpr ObjectiveType kAllObjectiveTypes[] = {
-    ObjectiveType::KillEnemyStickmenMelee,      ObjectiveType::KillEnemyStickmenGun,
-    ObjectiveType::KillEnemyStickmenZombie,     ObjectiveType::CollectGold,
-    ObjectiveType::SaveKittens,                 ObjectiveType::EatFood,
-    ObjectiveType::SurviveForTime,              ObjectiveType::SaveHamsters,
-    ObjectiveType::SavePenguins,                ObjectiveType::KillEnemyStickmenMeleeSword,
-    ObjectiveType::KillEnemyStickmenMeleeKnight, ObjectiveType::KillAlien,
-    ObjectiveType::SaveAlienKittens};
+inline constexpr ObjectiveType kAllObjectiveTypes[] = {ObjectiveType::KillEnemyStickmenMelee,
+                                                       ObjectiveType::KillEnemyStickmenGun,
+                                                       ObjectiveType::KillEnemyStickmenZombie,
+                                                       ObjectiveType::CollectGold,
+                                                       ObjectiveType::SaveKittens,
+                                                       ObjectiveType::EatFood,
+                                                       ObjectiveType::SurviveForTime,
+                                                       ObjectiveType::SaveHamsters,
+                                                       ObjectiveType::SavePenguins,
+                                                       ObjectiveType::KillEnemyStickmenMeleeSword,
+                                                       ObjectiveType::KillEnemyStickmenMeleeKnight,
+                                                       ObjectiveType::KillAlien,
+                                                       ObjectiveType::SaveAlienKittens};
 
 }  // namespace fivezones
 

@@ -35,14 +35,10 @@ struct engine::EnumNames<fivezones::WeaponType> {
   static std::span<const std::pair<std::string_view, fivezones::WeaponType>> entries() {
     using fivezones::WeaponType;
     static constexpr std::pair<std::string_view, WeaponType> names[] = {
-        {"None", WeaponType::None},
-        {"Pistol1", WeaponType::Pistol1},
-        {"Pistol2", WeaponType::Pistol2},
-        {"MachineGun", WeaponType::MachineGun},
-        {"Sniper", WeaponType::Sniper},
-        {"Shotgun", WeaponType::Shotgun},
-        {"Ak47", WeaponType::Ak47},
-        {"Uzi", WeaponType::Uzi},
+        {"None", WeaponType::None},       {"Pistol1", WeaponType::Pistol1},
+        {"Pistol2", WeaponType::Pistol2}, {"MachineGun", WeaponType::MachineGun},
+        {"Sniper", WeaponType::Sniper},   {"Shotgun", WeaponType::Shotgun},
+        {"Ak47", WeaponType::Ak47},       {"Uzi", WeaponType::Uzi},
         {"M16", WeaponType::M16},
     };
     return names;

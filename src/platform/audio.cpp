@@ -11,12 +11,15 @@
 
 namespace engine {
 
-void Audio::set_master_volume(float volume) { master_volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void Audio::set_master_volume(float volume) {
+  master_volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 AudioClip Audio::clip(std::string_view name) {
   load_clip_table();
   if (auto it = clip_lengths_.find(name); it != clip_lengths_.end()) return {it->first, it->second};
-  if (!name.empty() && std::find(reported_unknown_.begin(), reported_unknown_.end(), name) == reported_unknown_.end()) {
+  if (!name.empty() &&
+      std::find(reported_unknown_.begin(), reported_unknown_.end(), name) == reported_unknown_.end()) {
     reported_unknown_.emplace_back(name);
     log::warn("audio: unknown clip \"{}\" (not in {}); it plays nothing", name, clip_table_path);
   }

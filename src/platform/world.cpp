@@ -240,7 +240,7 @@ SceneObject* World::build_template(std::string_view path, SceneObject* parent) {
   return root;
 }
 
-std::vector<SceneObject*> World::load_objects(const nlohmann::json& scene, const std::string& label) {
+std::vector<SceneObject*> World::build_objects(const nlohmann::json& scene, const std::string& label) {
   LoadContext context(label, *content_);
   ContentBuilder builder(*this, active_scene_id_);
   std::vector<SceneObject*> roots = builder.build_scene(scene, context);
@@ -259,7 +259,7 @@ bool World::load_objects(std::string_view scene_json, const std::string& label,
     ++content_errors_;
     return false;
   }
-  auto built = load_objects(parsed, label);
+  auto built = build_objects(parsed, label);
   if (roots) *roots = std::move(built);
   return true;
 }

@@ -91,9 +91,9 @@ class World {
   SceneObject* instantiate(std::string_view path, SceneObject* parent = nullptr);
   SceneObject* instantiate(const TemplateRef& ref, const Vec3& position, const Quat& rotation,
                            SceneObject* parent = nullptr);
-  // Builds objects from scene-format JSON ({"objects": [...]}) into the active scene at once; for
-  // tests and tools. `label` names the source in messages.
-  std::vector<SceneObject*> load_objects(const nlohmann::json& scene, const std::string& label);
+  // Builds objects from scene-format JSON ({"objects": [...]}, parsed or as text) into the active
+  // scene at once; for tests and tools. `label` names the source in messages.
+  std::vector<SceneObject*> build_objects(const nlohmann::json& scene, const std::string& label);
   bool load_objects(std::string_view scene_json, const std::string& label,
                     std::vector<SceneObject*>* roots = nullptr);
 

@@ -1,0 +1,12 @@
+#include "gameplay/objects/self_destroy_timer.h"
+
+#include "platform/world.h"
+
+namespace fivezones {
+
+void SelfDestroyTimer::Advance(float& elapsed, float maximum) {
+  elapsed += world().time().delta();
+  if (elapsed > maximum) world().destroy(&object());
+}
+
+}  // namespace fivezones

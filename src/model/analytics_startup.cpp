@@ -1,0 +1,48 @@
+#include "model/analytics_startup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/game_model.h"
+#include "model/game_world.h"
+#include "platform/analytics_service.h"
+#include "platform/build_settings.h"
+#include "platform/log.h"
+
+namespace fivezones {
+namespace {
+
+constexpr std::size_t kKeyLength = 20;
+
+bool IsKeyChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Warns when `key` is not of the form the service expects. Names the setting only: the value is a
+// secret.
+void CheckKey(std::string_view setting, const std::string& key) {
+  if (key.empty()) {
+    engine::log::warn("AnalyticsStartup: build setting '{}' is missing; analytics starts without a key",
+                      setting);
+  } else if (key.size() != kKeyLength || !std::all_of(key.begin(), key.end(), IsKeyChar)) {
+    engine::log::warn("AnalyticsStartup: build setting '{}' is not {} upper-case letters and digits", setting,
+                      kKeyLength);
+  }
+}
+
+}  // namespace
+
+void AnalyticsStartup::Init() {
+  if (started_) return;
+  const std::string_view setting = GameModel::IsAmazonBuild() ? kAmazonKeySetting : kGooglePlayKeySetting;
+  const std::string key = GameWorld::Build().get_string(setting);
+  CheckKey(setting, key);
+  GameWorld::Analytics().start(key, false);
+  started_ = true;
+}
+
+void AnalyticsStartup::LogEvent(std::string_view text) {
+  GameWorld::Analytics().log_event(std::string(text));
+}
+
+}  // namespace fivezones

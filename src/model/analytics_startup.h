@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace fivezones {
+
+// Starts the analytics service once per process with the store flavour's key, and sends events under
+// their bare names (no version or difficulty prefix). Main thread only.
+class AnalyticsStartup {
+ public:
+  AnalyticsStartup() = delete;
+
+  // Build settings holding the analytics key of each store flavour: 20 upper-case letters and digits.
+  static constexpr std::string_view kGooglePlayKeySetting = "analytics_key_google_play";
+  static constexpr std::string_view kAmazonKeySetting = "analytics_key_amazon";
+
+  // The first call of the process starts the service with the key of GameModel::IsAmazonBuild's
+  // flavour and the service's own logging off; later calls do nothing. A missing or malformed key is
+  // reported (by its setting name, never its value) and the service is started all the same.
+  static void Init();
+  // True once Init has run in this process.
+  static bool Started() { return started_; }
+  // Sends a plain event named exactly `text`; writes no log line.
+  static void LogEvent(std::string_view text);
+
+  // Tests only: back to a fresh process, not started.
+  static void ResetForTests() { started_ = false; }
+
+ private:
+  static inline bool started_ = false;
+};
+
+}  // namespace fivezones

@@ -1,0 +1,909 @@
+#include "platform/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/character_body.h"
+#include "platform/collider.h"
+#include "platform/rigidbody.h"
+#include "platform/transform.h"
+#include "platform/world.h"
+
+namespace engine {
+namespace {
+
+// Broadphase groups: which kinds of collision object the pair cache matches with which. Characters
+// and kinematic colliders are moved by sweeps and transforms, so they only meet bodies and triggers.
+constexpr int group_static = 1 << 0;
+constexpr int group_kinematic = 1 << 1;
+constexpr int group_character = 1 << 2;
+// Colliders riding on a dynamic body: the body collides for them, they serve queries and triggers.
+constexpr int group_carried = 1 << 3;
+constexpr int group_trigger = 1 << 4;
+constexpr int group_body = 1 << 5;
+constexpr int solid_groups = group_static | group_kinematic | group_character | group_carried;
+constexpr int query_groups = solid_groups | group_trigger;
+
+int mask_for(int group) {
+  switch (group) {
+    case group_static:
+    case group_kinematic:
+    case group_character:
+      return group_body | group_trigger;
+    case group_carried:
+      return group_trigger;
+    case group_trigger:
+      return query_groups;
+    case group_body:
+      return group_static | group_kinematic | group_character | group_body;
+    default:
+      return 0;
+  }
+}
+
+// Bits of btCollisionObject::getUserIndex.
+constexpr int tag_record = 1 << 0;
+constexpr int tag_trigger = 1 << 1;
+// Overlaps shallower than this (metres) are touches, not contacts: a trigger flush on a floor stays quiet.
+constexpr btScalar contact_depth = 1e-4f;
+
+btVector3 to_bt(const Vec3& v) { return {v.x, v.y, v.z}; }
+Vec3 to_vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion to_bt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+Quat to_quat(const btQuaternion& q) { return glm::normalize(Quat(q.w(), q.x(), q.y(), q.z())); }
+btTransform pose(const Vec3& position, const Quat& rotation) { return btTransform(to_bt(rotation), to_bt(position)); }
+
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
+  return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+}
+
+std::unique_ptr<btConvexShape> make_shape(const ColliderShape& s) {
+  constexpr float smallest = 1e-3f;
+  switch (s.kind) {
+    case ColliderShape::Kind::box: {
+      const Vec3 half = glm::max(s.half_extents, Vec3(smallest));
+      auto box = std::make_unique<btBoxShape>(to_bt(half));
+      // The margin rounds the box's edges; keep it well inside thin boxes.
+      box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
+      return box;
+    }
+    case ColliderShape::Kind::sphere:
+      return std::make_unique<btSphereShape>(std::max(s.radius, smallest));
+    case ColliderShape::Kind::capsule:
+      return std::make_unique<btCapsuleShape>(std::max(s.radius, smallest), 2.0f * s.half_height);
+  }
+  return std::make_unique<btSphereShape>(smallest);
+}
+
+float volume_of(const ColliderShape& s) {
+  constexpr float ball = 4.0f / 3.0f * glm::pi<float>();
+  switch (s.kind) {
+    case ColliderShape::Kind::box:
+      return 8.0f * s.half_extents.x * s.half_extents.y * s.half_extents.z;
+    case ColliderShape::Kind::sphere:
+      return ball * s.radius * s.radius * s.radius;
+    case ColliderShape::Kind::capsule:
+      return ball * s.radius * s.radius * s.radius + glm::pi<float>() * s.radius * s.radius * 2.0f * s.half_height;
+  }
+  return 0.0f;
+}
+
+btDefaultCollisionConstructionInfo collision_setup() {
+  btDefaultCollisionConstructionInfo info;
+  // Pools grow on demand; a scene starts with far fewer contacts than Bullet's defaults allow for.
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
+}  // namespace
+
+struct BodyRecord;
+
+// A collider in the Bullet world.
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  const Transform* transform = nullptr;
+  // Unique for the life of the world; names the record in trigger pairs.
+  std::uint32_t id = 0;
+  std::size_t index = 0;
+  bool character = false;
+  // The body component that carries it (a Rigidbody or CharacterBody), or null when static.
+  const Component* owner = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  BodyRecord* body = nullptr;
+  int group = group_static;
+  // The transform values and world shape it was last placed from.
+  ColliderShape shape;
+  Vec3 seen_position{0.0f};
+  Quat seen_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 seen_scale{0.0f};
+  // The last overlap query that listed it.
+  std::uint32_t stamp = 0;
+  std::unique_ptr<btConvexShape> bt_shape;
+  btCollisionObject object;
+};
+
+// A Rigidbody in the Bullet world; only a dynamic one has a simulated btRigidBody.
+struct BodyRecord {
+  Rigidbody* rigidbody = nullptr;
+  std::size_t index = 0;
+  std::vector<ColliderRecord*> members;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  // In the object's axes from its origin, metres.
+  Vec3 centre_of_mass{0.0f};
+  // The transform pose last written or read, to tell when code moved the object.
+  Vec3 written_position{0.0f};
+  Quat written_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // While above 0, rebuilds wait (several members change at once).
+  int batch = 0;
+  bool dirty = false;
+};
+
+namespace {
+
+const ColliderRecord* record_of(const btCollisionObject* object) {
+  return (object->getUserIndex() & tag_record) ? static_cast<const ColliderRecord*>(object->getUserPointer())
+                                                : nullptr;
+}
+
+const ColliderRecord* record_of(const btBroadphaseProxy* proxy) {
+  return record_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// Runs the narrow phase on trigger pairs even when both sides rest (static and kinematic colliders
+// are never awake: their bounds move only when their transforms do).
+class TriggerAwareDispatcher final : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    if ((a->getUserIndex() | b->getUserIndex()) & tag_trigger) return true;
+    return btCollisionDispatcher::needsCollision(a, b);
+  }
+};
+
+// Keeps colliders of one body from pairing with each other, and static pairs out when asked.
+class PairFilter final : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) {
+      return false;
+    }
+    const ColliderRecord* a = record_of(p0);
+    const ColliderRecord* b = record_of(p1);
+    if (!a || !b) return true;
+    if (a->owner && a->owner == b->owner) return false;
+    return static_pairs || a->owner || b->owner;
+  }
+  bool static_pairs = true;
+};
+
+struct QueryFilter {
+  LayerMask mask = default_query_mask;
+  bool triggers = true;
+
+  bool sees(const ColliderRecord& r) const {
+    return !r.collider->is_destroyed() && (triggers || r.group != group_trigger) &&
+           mask_contains(mask, r.collider->object().layer());
+  }
+};
+
+RaycastHit make_hit(const ColliderRecord& r, const btVector3& point, const btVector3& normal, float distance) {
+  RaycastHit hit;
+  hit.collider = r.collider;
+  hit.object = &r.collider->object();
+  hit.rigidbody = r.rigidbody;
+  hit.point = to_vec(point);
+  hit.normal = glm::normalize(to_vec(normal));
+  hit.distance = distance;
+  return hit;
+}
+
+// The nearest hit, or every hit, of a ray; colliders the ray starts inside are left out.
+class RayCallback final : public btCollisionWorld::RayResultCallback {
+ public:
+  RayCallback(const QueryFilter& filter, const Vec3& origin, const btVector3& to, float length,
+              std::vector<RaycastHit>* all)
+      : filter_(filter), origin_(origin), from_(to_bt(origin)), to_(to), length_(length), all_(all) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!(proxy->m_collisionFilterGroup & query_groups)) return false;
+    const ColliderRecord* r = record_of(proxy);
+    return r && filter_.sees(*r) && !r->shape.contains(origin_);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
+    const btVector3 normal = normal_in_world
+                                 ? result.m_hitNormalLocal
+                                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const btVector3 point = from_.lerp(to_, result.m_hitFraction);
+    const RaycastHit hit = make_hit(*record_of(result.m_collisionObject), point, normal, result.m_hitFraction * length_);
+    m_collisionObject = result.m_collisionObject;
+    if (all_) {
+      all_->push_back(hit);
+      return m_closestHitFraction;
+    }
+    m_closestHitFraction = result.m_hitFraction;
+    best = hit;
+    return result.m_hitFraction;
+  }
+
+  RaycastHit best;
+
+ private:
+  QueryFilter filter_;
+  Vec3 origin_;
+  btVector3 from_;
+  btVector3 to_;
+  float length_;
+  std::vector<RaycastHit>* all_;
+};
+
+class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
+ public:
+  OverlapCallback(const QueryFilter& filter, const btCollisionObject& probe, std::uint32_t stamp,
+                  std::vector<Collider*>& found)
+      : filter_(filter), probe_(probe), stamp_(stamp), found_(found) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!(proxy->m_collisionFilterGroup & query_groups)) return false;
+    const ColliderRecord* r = record_of(proxy);
+    return r && filter_.sees(*r);
+  }
+
+  btScalar addSingleResult(btManifoldPoint& /*point*/, const btCollisionObjectWrapper* a, int /*part_a*/,
+                           int /*index_a*/, const btCollisionObjectWrapper* b, int /*part_b*/,
+                           int /*index_b*/) override {
+    const btCollisionObject* other = a->getCollisionObject() == &probe_ ? b->getCollisionObject() : a->getCollisionObject();
+    auto* r = const_cast<ColliderRecord*>(record_of(other));
+    if (r && r->stamp != stamp_) {
+      r->stamp = stamp_;
+      found_.push_back(r->collider);
+    }
+    return 0.0f;
+  }
+
+ private:
+  QueryFilter filter_;
+  const btCollisionObject& probe_;
+  std::uint32_t stamp_;
+  std::vector<Collider*>& found_;
+};
+
+// The first solid collider a swept shape moves into.
+class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
+ public:
+  SweepCallback(const Component* ignore, const btVector3& direction) : ignore_(ignore), direction_(direction) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!(proxy->m_collisionFilterGroup & solid_groups)) return false;
+    const ColliderRecord* r = record_of(proxy);
+    return r && r->owner != ignore_ && r->collider != ignore_ && !r->collider->is_destroyed();
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
+    const btVector3 n = normal_in_world ? result.m_hitNormalLocal
+                                        : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                              result.m_hitNormalLocal;
+    // Sliding along a surface or leaving it is not a hit.
+    if (n.dot(direction_) > btScalar(-1e-4f)) return m_closestHitFraction;
+    m_closestHitFraction = result.m_hitFraction;
+    record = record_of(result.m_hitCollisionObject);
+    normal = n;
+    point = result.m_hitPointLocal;
+    return result.m_hitFraction;
+  }
+
+  const ColliderRecord* record = nullptr;
+  btVector3 normal{0, 0, 0};
+  btVector3 point{0, 0, 0};
+
+ private:
+  const Component* ignore_;
+  btVector3 direction_;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  explicit Impl(World& w);
+  ~Impl();
+
+  struct Placement {
+    const Component* owner = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    BodyRecord* body = nullptr;
+    int group = group_static;
+  };
+  // A trigger pair found touching at this step.
+  struct Contact {
+    std::uint64_t key;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    std::uint32_t id_a;
+    std::uint32_t id_b;
+    bool enter;
+  };
+
+  Placement classify(const ColliderRecord& r) const;
+  void insert(ColliderRecord& r);
+  void extract(ColliderRecord& r);
+  void refresh(ColliderRecord& r) {
+    extract(r);
+    insert(r);
+  }
+  void rescan(SceneObject& root);
+  void remove(Collider& c, Removal how);
+  bool sync(ColliderRecord& r);
+  void sync_all();
+  void place(ColliderRecord& r, const ColliderShape& shape);
+  void reshape(ColliderRecord& r, const ColliderShape& shape);
+
+  void remove_body(BodyRecord& b, Removal how);
+  void drop_simulation(BodyRecord& b);
+  void rebuild_body(BodyRecord& b);
+  void apply_gravity(BodyRecord& b) const;
+  void prepare(BodyRecord& b, float dt);
+  void write_back(BodyRecord& b);
+
+  void collect_contacts();
+  void deliver_contacts();
+  void send(const Ref<Collider>& target, std::uint32_t target_id, const Ref<Collider>& other,
+            std::uint32_t other_id, bool enter);
+  float reach_from(const Vec3& origin) const;
+  bool ray(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask, RaycastHit* hit,
+           std::vector<RaycastHit>* all);
+
+  World& world;
+  btDefaultCollisionConfiguration configuration;
+  TriggerAwareDispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics;
+  PairFilter pair_filter;
+  // The shape of a dynamic body with no solid collider: it falls but touches nothing.
+  btSphereShape no_shape{0.05f};
+  btSphereShape probe_shape{1.0f};
+  btCollisionObject probe;
+  Vec3 gravity{0.0f, -9.81f, 0.0f};
+  bool hit_triggers = true;
+  bool sync_before_queries = true;
+
+  std::vector<std::unique_ptr<ColliderRecord>> records;
+  std::vector<std::unique_ptr<BodyRecord>> bodies;
+  std::uint32_t next_id = 1;
+  std::uint32_t next_stamp = 1;
+  // Trigger pairs touching at the last step, sorted.
+  std::vector<std::uint64_t> touching;
+  std::vector<Contact> contacts;
+};
+
+PhysicsWorld::Impl::Impl(World& w)
+    : world(w),
+      configuration(collision_setup()),
+      dispatcher(&configuration),
+      dynamics(&dispatcher, &broadphase, &solver, &configuration) {
+  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pair_filter);
+  dynamics.setGravity(to_bt(gravity));
+  // Bounds of resting objects are refreshed when their transforms move, not at every step.
+  dynamics.setForceUpdateAllAabbs(false);
+  probe.setCollisionShape(&probe_shape);
+  probe.setUserIndex(0);
+}
+
+PhysicsWorld::Impl::~Impl() {
+  for (auto& b : bodies) {
+    if (b->body) dynamics.removeRigidBody(b->body.get());
+    b->rigidbody->record_ = nullptr;
+  }
+  for (auto& r : records) {
+    dynamics.removeCollisionObject(&r->object);
+    r->collider->record_ = nullptr;
+  }
+}
+
+PhysicsWorld::Impl::Placement PhysicsWorld::Impl::classify(const ColliderRecord& r) const {
+  Placement p;
+  Collider& c = *r.collider;
+  p.owner = r.character ? &c : c.body_owner();
+  p.rigidbody = dynamic_cast<Rigidbody*>(const_cast<Component*>(p.owner));
+  p.body = p.rigidbody ? p.rigidbody->record_ : nullptr;
+  if (r.character) {
+    p.group = group_character;
+  } else if (c.is_trigger()) {
+    p.group = group_trigger;
+  } else if (!p.owner) {
+    p.group = group_static;
+  } else if (p.body && !p.rigidbody->is_kinematic()) {
+    p.group = group_carried;
+  } else {
+    p.group = group_kinematic;
+  }
+  return p;
+}
+
+void PhysicsWorld::Impl::insert(ColliderRecord& r) {
+  const Placement p = classify(r);
+  r.owner = p.owner;
+  r.rigidbody = p.rigidbody;
+  r.body = p.body;
+  r.group = p.group;
+  int flags = p.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (r.group == group_trigger || r.group == group_carried) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  r.object.setCollisionFlags(flags);
+  r.object.setUserIndex(tag_record | (r.group == group_trigger ? tag_trigger : 0));
+  r.object.setUserPointer(&r);
+  r.object.setCollisionShape(r.bt_shape.get());
+  r.object.setWorldTransform(pose(r.shape.center, r.shape.rotation));
+  dynamics.addCollisionObject(&r.object, r.group, mask_for(r.group));
+  r.object.setActivationState(ISLAND_SLEEPING);
+  if (r.body) {
+    r.body->members.push_back(&r);
+    if (r.group == group_carried) rebuild_body(*r.body);
+  }
+}
+
+void PhysicsWorld::Impl::extract(ColliderRecord& r) {
+  dynamics.removeCollisionObject(&r.object);
+  if (BodyRecord* b = r.body) {
+    b->members.erase(std::remove(b->members.begin(), b->members.end(), &r), b->members.end());
+    r.body = nullptr;
+    if (r.group == group_carried) rebuild_body(*b);
+  }
+}
+
+void PhysicsWorld::Impl::rescan(SceneObject& root) {
+  for (Collider* c : root.get_components_in_children<Collider>()) {
+    ColliderRecord* r = c->record_;
+    if (!r) continue;
+    const Placement p = classify(*r);
+    if (p.owner != r->owner || p.body != r->body || p.group != r->group) refresh(*r);
+  }
+}
+
+void PhysicsWorld::Impl::remove(Collider& c, Removal how) {
+  ColliderRecord* r = c.record_;
+  if (how == Removal::teardown) {
+    // The body may be half torn down as well: stop simulating it rather than rebuild it.
+    dynamics.removeCollisionObject(&r->object);
+    if (BodyRecord* b = r->body) {
+      b->members.erase(std::remove(b->members.begin(), b->members.end(), r), b->members.end());
+      if (r->group == group_carried) drop_simulation(*b);
+    }
+  } else {
+    extract(*r);
+  }
+  c.record_ = nullptr;
+  const bool was_character = r->character;
+  const std::size_t index = r->index;
+  records[index] = std::move(records.back());
+  records[index]->index = index;
+  records.pop_back();
+  if (was_character && how == Removal::disable) rescan(c.object());
+}
+
+bool PhysicsWorld::Impl::sync(ColliderRecord& r) {
+  const Transform& t = *r.transform;
+  const Vec3& position = t.position();
+  const Quat& rotation = t.rotation();
+  const Vec3& scale = t.lossy_scale();
+  if (position == r.seen_position && rotation == r.seen_rotation && scale == r.seen_scale) return false;
+  r.seen_position = position;
+  r.seen_rotation = rotation;
+  r.seen_scale = scale;
+  place(r, r.collider->world_shape());
+  return true;
+}
+
+void PhysicsWorld::Impl::sync_all() {
+  for (auto& r : records) sync(*r);
+}
+
+void PhysicsWorld::Impl::place(ColliderRecord& r, const ColliderShape& shape) {
+  if (!shape.same_size(r.shape)) {
+    reshape(r, shape);
+    return;
+  }
+  r.shape = shape;
+  r.object.setWorldTransform(pose(shape.center, shape.rotation));
+  dynamics.updateSingleAabb(&r.object);
+}
+
+void PhysicsWorld::Impl::reshape(ColliderRecord& r, const ColliderShape& shape) {
+  dynamics.removeCollisionObject(&r.object);
+  // The old shape lives until its body's compound no longer holds it.
+  std::unique_ptr<btConvexShape> old = std::move(r.bt_shape);
+  r.shape = shape;
+  r.bt_shape = make_shape(shape);
+  r.object.setCollisionShape(r.bt_shape.get());
+  r.object.setWorldTransform(pose(shape.center, shape.rotation));
+  dynamics.addCollisionObject(&r.object, r.group, mask_for(r.group));
+  r.object.setActivationState(ISLAND_SLEEPING);
+  if (r.body && r.group == group_carried) rebuild_body(*r.body);
+}
+
+void PhysicsWorld::Impl::remove_body(BodyRecord& b, Removal how) {
+  drop_simulation(b);
+  for (ColliderRecord* m : b.members) m->body = nullptr;
+  Rigidbody& rb = *b.rigidbody;
+  rb.record_ = nullptr;
+  const std::size_t index = b.index;
+  bodies[index] = std::move(bodies.back());
+  bodies[index]->index = index;
+  bodies.pop_back();
+  // Its colliders become static, or join a body further up.
+  if (how == Removal::disable) rescan(rb.object());
+}
+
+void PhysicsWorld::Impl::drop_simulation(BodyRecord& b) {
+  if (b.body) {
+    b.rigidbody->velocity_ = to_vec(b.body->getLinearVelocity());
+    dynamics.removeRigidBody(b.body.get());
+  }
+  b.body.reset();
+  b.compound.reset();
+}
+
+void PhysicsWorld::Impl::rebuild_body(BodyRecord& b) {
+  if (b.batch > 0) {
+    b.dirty = true;
+    return;
+  }
+  b.dirty = false;
+  const btVector3 spin = b.body ? b.body->getAngularVelocity() : btVector3(0, 0, 0);
+  drop_simulation(b);
+  Rigidbody& rb = *b.rigidbody;
+  const Transform& t = rb.transform();
+  b.written_position = t.position();
+  b.written_rotation = t.rotation();
+  if (rb.is_kinematic()) return;
+
+  const Quat inverse = glm::inverse(b.written_rotation);
+  float total = 0.0f;
+  Vec3 weighted{0.0f};
+  int solids = 0;
+  for (const ColliderRecord* m : b.members) {
+    if (m->group != group_carried) continue;
+    const float v = std::max(volume_of(m->shape), 1e-9f);
+    weighted += v * (inverse * (m->shape.center - b.written_position));
+    total += v;
+    ++solids;
+  }
+  b.centre_of_mass = solids > 0 ? weighted / total : Vec3(0.0f);
+  btCollisionShape* shape = &no_shape;
+  if (solids > 0) {
+    b.compound = std::make_unique<btCompoundShape>(true, solids);
+    for (ColliderRecord* m : b.members) {
+      if (m->group != group_carried) continue;
+      const Vec3 local = inverse * (m->shape.center - b.written_position) - b.centre_of_mass;
+      b.compound->addChildShape(pose(local, inverse * m->shape.rotation), m->bt_shape.get());
+    }
+    shape = b.compound.get();
+  }
+  const float mass = rb.mass() > 0.0f ? rb.mass() : 1.0f;
+  btVector3 inertia(0, 0, 0);
+  shape->calculateLocalInertia(mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+  info.m_startWorldTransform = pose(b.written_position + b.written_rotation * b.centre_of_mass, b.written_rotation);
+  info.m_angularDamping = 0.05f;
+  info.m_friction = 0.6f;
+  b.body = std::make_unique<btRigidBody>(info);
+  b.body->setUserIndex(0);
+  dynamics.addRigidBody(b.body.get(), group_body, solids > 0 ? mask_for(group_body) : 0);
+  apply_gravity(b);
+  b.body->setLinearVelocity(to_bt(rb.velocity_));
+  b.body->setAngularVelocity(spin);
+}
+
+void PhysicsWorld::Impl::apply_gravity(BodyRecord& b) const {
+  if (!b.body) return;
+  const bool falls = b.rigidbody->use_gravity();
+  b.body->setFlags(falls ? (b.body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY) : (b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY));
+  b.body->setGravity(falls ? to_bt(gravity) : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::Impl::prepare(BodyRecord& b, float dt) {
+  Rigidbody& rb = *b.rigidbody;
+  const Vec3 change = rb.pending_velocity_change_ + rb.pending_acceleration_ * dt;
+  rb.pending_velocity_change_ = Vec3(0.0f);
+  rb.pending_acceleration_ = Vec3(0.0f);
+  if (!b.body || rb.is_destroyed()) return;
+  const Transform& t = rb.transform();
+  if (t.position() != b.written_position || t.rotation() != b.written_rotation) {
+    // Code moved the object: the body jumps there.
+    b.written_position = t.position();
+    b.written_rotation = t.rotation();
+    const btTransform moved = pose(b.written_position + b.written_rotation * b.centre_of_mass, b.written_rotation);
+    b.body->setWorldTransform(moved);
+    b.body->setInterpolationWorldTransform(moved);
+    b.body->activate(true);
+    dynamics.updateSingleAabb(b.body.get());
+  }
+  btVector3 v = b.body->getLinearVelocity() + to_bt(change);
+  if (rb.drag() > 0.0f) v /= 1.0f + rb.drag() * dt;
+  if (change != Vec3(0.0f)) b.body->activate(true);
+  b.body->setLinearVelocity(v);
+}
+
+void PhysicsWorld::Impl::write_back(BodyRecord& b) {
+  if (!b.body || !b.body->isActive() || b.rigidbody->is_destroyed()) return;
+  const btTransform& now = b.body->getWorldTransform();
+  const Quat rotation = to_quat(now.getRotation());
+  Transform& t = b.rigidbody->transform();
+  t.set_position_and_rotation(to_vec(now.getOrigin()) - rotation * b.centre_of_mass, rotation);
+  b.written_position = t.position();
+  b.written_rotation = t.rotation();
+}
+
+void PhysicsWorld::Impl::collect_contacts() {
+  contacts.clear();
+  const int count = dispatcher.getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* a = m->getBody0();
+    const btCollisionObject* b = m->getBody1();
+    if (!((a->getUserIndex() | b->getUserIndex()) & tag_trigger)) continue;
+    const ColliderRecord* ra = record_of(a);
+    const ColliderRecord* rb = record_of(b);
+    if (!ra || !rb || ra->collider->is_destroyed() || rb->collider->is_destroyed()) continue;
+    if (!pair_filter.static_pairs && !ra->owner && !rb->owner) continue;
+    bool overlapping = false;
+    for (int p = 0; p < m->getNumContacts() && !overlapping; ++p) {
+      overlapping = m->getContactPoint(p).getDistance() < -contact_depth;
+    }
+    if (!overlapping) continue;
+    if (ra->id > rb->id) std::swap(ra, rb);
+    contacts.push_back({pair_key(ra->id, rb->id), ra->collider, rb->collider, ra->id, rb->id, false});
+  }
+  std::sort(contacts.begin(), contacts.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+  contacts.erase(std::unique(contacts.begin(), contacts.end(),
+                             [](const Contact& x, const Contact& y) { return x.key == y.key; }),
+                 contacts.end());
+  for (Contact& c : contacts) c.enter = !std::binary_search(touching.begin(), touching.end(), c.key);
+  touching.clear();
+  for (const Contact& c : contacts) touching.push_back(c.key);
+}
+
+void PhysicsWorld::Impl::deliver_contacts() {
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    const Contact c = contacts[i];
+    send(c.a, c.id_a, c.b, c.id_b, c.enter);
+    send(c.b, c.id_b, c.a, c.id_a, c.enter);
+  }
+}
+
+void PhysicsWorld::Impl::send(const Ref<Collider>& target, std::uint32_t target_id, const Ref<Collider>& other,
+                              std::uint32_t other_id, bool enter) {
+  // Either side may have gone (destroyed or disabled) in an earlier callback of this step.
+  auto alive = [](const Ref<Collider>& ref, std::uint32_t id) {
+    const Collider* c = ref.get();
+    return c && c->record_ && c->record_->id == id;
+  };
+  auto deliver = [&](SceneObject& object) {
+    if (enter) {
+      world.send_trigger_enter(object, *other.get());
+    } else {
+      world.send_trigger_stay(object, *other.get());
+    }
+  };
+  if (!alive(target, target_id) || !alive(other, other_id)) return;
+  SceneObject& object = target->object();
+  deliver(object);
+  // The object of the body that carries the collider hears of it as well.
+  if (!alive(target, target_id) || !alive(other, other_id)) return;
+  Rigidbody* carrier = target->record_->rigidbody;
+  if (carrier && &carrier->object() != &object) deliver(carrier->object());
+}
+
+float PhysicsWorld::Impl::reach_from(const Vec3& origin) const {
+  btVector3 low;
+  btVector3 high;
+  broadphase.getBroadphaseAabb(low, high);
+  const Vec3 far = glm::max(glm::abs(to_vec(low) - origin), glm::abs(to_vec(high) - origin));
+  return glm::length(far) + 1.0f;
+}
+
+bool PhysicsWorld::Impl::ray(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
+                             RaycastHit* hit, std::vector<RaycastHit>* all) {
+  const float length = glm::length(direction);
+  if (records.empty() || !(length > 0.0f) || !(max_distance > 0.0f) || !finite(origin) || !finite(direction)) {
+    return false;
+  }
+  if (sync_before_queries) sync_all();
+  const float reach = std::min(max_distance, reach_from(origin));
+  const btVector3 to = to_bt(origin + direction / length * reach);
+  RayCallback callback(QueryFilter{mask, hit_triggers}, origin, to, reach, all);
+  dynamics.rayTest(to_bt(origin), to, callback);
+  if (!callback.hasHit()) return false;
+  if (hit && !all) *hit = callback.best;
+  return true;
+}
+
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::on_physics_step(float dt) {
+  Impl& w = *impl_;
+  w.sync_all();
+  for (auto& b : w.bodies) {
+    if (b->dirty) w.rebuild_body(*b);
+    w.prepare(*b, dt);
+  }
+  w.dynamics.stepSimulation(dt, 0, dt);
+  for (auto& b : w.bodies) w.write_back(*b);
+  w.collect_contacts();
+  w.deliver_contacts();
+}
+
+void PhysicsWorld::on_object_destroyed(SceneObject& object) {
+  // Bodies first, so their colliders leave without rebuilding them.
+  for (const auto& c : object.components()) {
+    if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->record_) impl_->remove_body(*rb->record_, Removal::destroy);
+  }
+  for (const auto& c : object.components()) {
+    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->record_) {
+      impl_->remove(*collider, Removal::destroy);
+    }
+  }
+}
+
+bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask layer_mask,
+                           RaycastHit* hit) {
+  return impl_->ray(origin, direction, max_distance, layer_mask, hit, nullptr);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction, float max_distance,
+                                                  LayerMask layer_mask) {
+  std::vector<RaycastHit> hits;
+  impl_->ray(origin, direction, max_distance, layer_mask, nullptr, &hits);
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_sphere(const Vec3& center, float radius, LayerMask layer_mask) {
+  std::vector<Collider*> found;
+  Impl& w = *impl_;
+  if (w.records.empty() || !(radius > 0.0f) || !finite(center) || !std::isfinite(radius)) return found;
+  if (w.sync_before_queries) w.sync_all();
+  w.probe_shape.setUnscaledRadius(radius);
+  w.probe.setWorldTransform(pose(center, quat_identity));
+  OverlapCallback callback(QueryFilter{layer_mask, w.hit_triggers}, w.probe, w.next_stamp++, found);
+  w.dynamics.contactTest(&w.probe, callback);
+  return found;
+}
+
+bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_height, const Vec3& delta,
+                                const Component* ignore, SweepHit* hit) {
+  const float length = glm::length(delta);
+  if (!(length > 0.0f) || !(radius > 0.0f)) return false;
+  const btCapsuleShape shape(radius, 2.0f * std::max(half_height, 0.0f));
+  const btTransform from(btQuaternion::getIdentity(), to_bt(center));
+  const btTransform to(btQuaternion::getIdentity(), to_bt(center + delta));
+  SweepCallback callback(ignore, to_bt(delta / length));
+  impl_->dynamics.convexSweepTest(&shape, from, to, callback);
+  if (!callback.record) return false;
+  if (hit) {
+    hit->collider = callback.record->collider;
+    hit->point = to_vec(callback.point);
+    hit->normal = glm::normalize(to_vec(callback.normal));
+    hit->distance = callback.m_closestHitFraction * length;
+  }
+  return true;
+}
+
+void PhysicsWorld::set_queries_hit_triggers(bool hit) { impl_->hit_triggers = hit; }
+bool PhysicsWorld::queries_hit_triggers() const { return impl_->hit_triggers; }
+void PhysicsWorld::set_static_trigger_contacts(bool report) { impl_->pair_filter.static_pairs = report; }
+bool PhysicsWorld::static_trigger_contacts() const { return impl_->pair_filter.static_pairs; }
+void PhysicsWorld::set_sync_before_queries(bool sync) { impl_->sync_before_queries = sync; }
+const Vec3& PhysicsWorld::gravity() const { return impl_->gravity; }
+
+void PhysicsWorld::set_gravity(const Vec3& gravity) {
+  impl_->gravity = gravity;
+  impl_->dynamics.setGravity(to_bt(gravity));
+  for (auto& b : impl_->bodies) impl_->apply_gravity(*b);
+}
+
+void PhysicsWorld::sync_transforms() { impl_->sync_all(); }
+std::size_t PhysicsWorld::collider_count() const { return impl_->records.size(); }
+std::size_t PhysicsWorld::body_count() const { return impl_->bodies.size(); }
+
+void PhysicsWorld::add_collider(Collider& collider) {
+  if (collider.record_) return;
+  Impl& w = *impl_;
+  auto record = std::make_unique<ColliderRecord>();
+  ColliderRecord& r = *record;
+  r.collider = &collider;
+  r.transform = &collider.transform();
+  r.id = w.next_id++;
+  r.index = w.records.size();
+  r.character = dynamic_cast<CharacterBody*>(&collider) != nullptr;
+  r.seen_position = r.transform->position();
+  r.seen_rotation = r.transform->rotation();
+  r.seen_scale = r.transform->lossy_scale();
+  r.shape = collider.world_shape();
+  r.bt_shape = make_shape(r.shape);
+  collider.record_ = &r;
+  w.records.push_back(std::move(record));
+  w.insert(r);
+  // Colliders under a character now ride with it.
+  if (r.character) w.rescan(collider.object());
+}
+
+void PhysicsWorld::remove_collider(Collider& collider, Removal how) {
+  if (collider.record_) impl_->remove(collider, how);
+}
+
+void PhysicsWorld::collider_moved(Collider& collider) {
+  ColliderRecord& r = *collider.record_;
+  r.seen_position = r.transform->position();
+  r.seen_rotation = r.transform->rotation();
+  r.seen_scale = r.transform->lossy_scale();
+  impl_->place(r, collider.world_shape());
+}
+
+void PhysicsWorld::collider_kind_changed(Collider& collider) { impl_->refresh(*collider.record_); }
+
+void PhysicsWorld::character_moved(CharacterBody& body, const ColliderShape& shape) {
+  ColliderRecord& r = *body.record_;
+  r.seen_position = r.transform->position();
+  r.seen_rotation = r.transform->rotation();
+  r.seen_scale = r.transform->lossy_scale();
+  impl_->place(r, shape);
+}
+
+void PhysicsWorld::add_body(Rigidbody& body) {
+  if (body.record_) return;
+  Impl& w = *impl_;
+  auto record = std::make_unique<BodyRecord>();
+  BodyRecord& b = *record;
+  b.rigidbody = &body;
+  b.index = w.bodies.size();
+  body.record_ = &b;
+  w.bodies.push_back(std::move(record));
+  ++b.batch;
+  w.rescan(body.object());
+  --b.batch;
+  w.rebuild_body(b);
+}
+
+void PhysicsWorld::remove_body(Rigidbody& body, Removal how) {
+  if (body.record_) impl_->remove_body(*body.record_, how);
+}
+
+void PhysicsWorld::body_changed(Rigidbody& body) {
+  BodyRecord& b = *body.record_;
+  ++b.batch;
+  // Kinematic and dynamic bodies carry their colliders differently.
+  const std::vector<ColliderRecord*> members = b.members;
+  for (ColliderRecord* m : members) impl_->refresh(*m);
+  --b.batch;
+  impl_->rebuild_body(b);
+}
+
+Vec3 PhysicsWorld::body_velocity(const Rigidbody& body) const {
+  const BodyRecord& b = *body.record_;
+  return b.body ? to_vec(b.body->getLinearVelocity()) : body.velocity_;
+}
+
+Vec3 PhysicsWorld::body_angular_velocity(const Rigidbody& body) const {
+  const BodyRecord& b = *body.record_;
+  return b.body ? to_vec(b.body->getAngularVelocity()) : Vec3(0.0f);
+}
+
+void PhysicsWorld::set_body_velocity(Rigidbody& body, const Vec3& velocity) {
+  BodyRecord& b = *body.record_;
+  if (!b.body) return;
+  b.body->setLinearVelocity(to_bt(velocity));
+  b.body->activate(true);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Loads every scene and template of the game's content: broken content never lands.
+#include <gtest/gtest.h>
+
+#include "game/game_components.h"
+#include "platform/log_capture.h"
+#include "platform/world.h"
+
+namespace fivezones {
+namespace {
+
+std::unique_ptr<engine::World> MakeContentWorld() {
+  auto world = std::make_unique<engine::World>();
+  RegisterGameComponents(world->registry());
+  return world;
+}
+
+TEST(ContentCheck, EverySceneLoadsWithoutErrors) {
+  auto world = MakeContentWorld();
+  ASSERT_FALSE(world->content().scene_names().empty());
+  for (const std::string& name : world->content().scene_names()) {
+    engine::LogCapture log;
+    world->load_scene(name);
+    world->run_frames(2);
+    EXPECT_EQ(world->active_scene_name(), name);
+    EXPECT_EQ(log.count("content error"), 0) << name << ":\n" << log.text();
+  }
+  EXPECT_EQ(world->content_error_count(), 0);
+}
+
+TEST(ContentCheck, EveryTemplateInstantiatesWithoutErrors) {
+  auto world = MakeContentWorld();
+  const auto paths = world->content().template_paths();
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    engine::LogCapture log;
+    engine::SceneObject* object = world->instantiate(path, {0, 0, 0}, engine::quat_identity);
+    EXPECT_NE(object, nullptr) << path << ":\n" << log.text();
+    world->tick();
+    EXPECT_EQ(log.count("content error"), 0) << path << ":\n" << log.text();
+  }
+  EXPECT_EQ(world->content_error_count(), 0);
+}
+
+TEST(ContentCheck, BuildSettingsAndTextsAreReadable) {
+  engine::LogCapture log;
+  auto world = MakeContentWorld();
+  EXPECT_FALSE(log.contains("build settings")) << log.text();
+  EXPECT_FALSE(log.contains("localization")) << log.text();
+}
+
+}  // namespace
+}  // namespace fivezones
