@@ -156,60 +156,70 @@ float GameModel::HighScore() {
 void GameModel::SetHighScore(float seconds) {
   GameWorld::Settings().set_float(kHighScore, seconds);
 }
+
 int GameModel::LevelUnlocked() {
   return GameWorld::Settings().get_int(kLevelUnlocked, 1);
 }
 void GameModel::SetLevelUnlocked(int level) {
   GameWorld::Settings().set_int(kLevelUnlocked, level);
 }
+
 int GameModel::StickmenKilled() {
   return GameWorld::Settings().get_int(kStickmenKilled, 0);
 }
 void GameModel::SetStickmenKilled(int count) {
   GameWorld::Settings().set_int(kStickmenKilled, count);
 }
+
 int GameModel::ZombiesKilled() {
   return GameWorld::Settings().get_int(kZombiesKilled, 0);
 }
 void GameModel::SetZombiesKilled(int count) {
   GameWorld::Settings().set_int(kZombiesKilled, count);
 }
+
 bool GameModel::LoggedInstalledApp() {
   return GetStoredBool(kLoggedInstalledApp, false);
 }
 void GameModel::SetLoggedInstalledApp(bool logged) {
   SetStoredBool(kLoggedInstalledApp, logged);
 }
+
 bool GameModel::EasyMode() {
   return GetStoredBool(kEasyMode, false);
 }
 void GameModel::SetEasyMode(bool easy) {
   SetStoredBool(kEasyMode, easy);
 }
+
 int GameModel::LastPlayedZone() {
   return GameWorld::Settings().get_int(kLastPlayedZone, 0);
 }
 void GameModel::SetLastPlayedZone(int zone) {
   GameWorld::Settings().set_int(kLastPlayedZone, zone);
 }
+
 bool GameModel::DifficultyModeSet() {
   return GetStoredBool(kDifficultyModeSet, false);
 }
 void GameModel::SetDifficultyModeSet(bool set) {
   SetStoredBool(kDifficultyModeSet, set);
 }
+
 int GameModel::AppLaunchCount() {
   return GameWorld::Settings().get_int(kAppLaunchCount, 1);
 }
 void GameModel::SetAppLaunchCount(int count) {
   GameWorld::Settings().set_int(kAppLaunchCount, count);
 }
+
 bool GameModel::FirstLaunch() {
   return GetStoredBool(kFirstLaunch, true);
 }
 void GameModel::SetFirstLaunch(bool first) {
   SetStoredBool(kFirstLaunch, first);
 }
+
 bool GameModel::FirstMissionPressed() {
   return GetStoredBool(kFirstMissionPressed, false);
 }

@@ -123,7 +123,7 @@ unsigned CharacterBody::move_once(const ColliderShape& start, const Vec3& delta,
     if (up > 0.0f && risen < lift + up - tiny) flags |= collided_above;
     if (along > tiny) slide(pass, across, flags);
     const float drop = std::max(risen - up, 0.0f) + down;
-    const bool walkable = descend(pass, drop, delta.y <= 0.0f ? 2.0f * skin_ : 0.0f, flags);
+    const bool walkable = descend(pass, drop, delta.y <= 0.0f ? 2.0f * skin_ : 0.0f, lift > 0.0f, flags);
     if (lift > 0.0f) {
       // The lift must not carry it up a ledge taller than the step or a slope steeper than allowed.
       const float gained = pass.position.y - start.center.y - up;
@@ -136,7 +136,7 @@ unsigned CharacterBody::move_once(const ColliderShape& start, const Vec3& delta,
     }
   } else {
     if (along > tiny) slide(pass, across, flags);
-    descend(pass, down, delta.y <= 0.0f ? 2.0f * skin_ : 0.0f, flags);
+    descend(pass, down, delta.y <= 0.0f ? 2.0f * skin_ : 0.0f, false, flags);
   }
   end = pass.position;
   return flags;
@@ -176,7 +176,7 @@ void CharacterBody::slide(Pass& pass, Vec3 motion, unsigned& flags) const {
   }
 }
 
-bool CharacterBody::descend(Pass& pass, float distance, float probe, unsigned& flags) const {
+bool CharacterBody::descend(Pass& pass, float distance, float probe, bool after_lift, unsigned& flags) const {
   Vec3 direction(0.0f, -1.0f, 0.0f);
   float remaining = distance;
   for (int i = 0; i < max_descents; ++i) {
@@ -192,6 +192,8 @@ bool CharacterBody::descend(Pass& pass, float distance, float probe, unsigned& f
     if (normal.y > 1e-3f) flags |= collided_below;
     pass.ground_normal = normal;
     if (normal.y >= pass.walkable_cos) return true;
+    // Coming down from a step's lift onto the rounded edge of a ledge: it stands there and climbs on.
+    if (after_lift && i == 0 && on_ledge(pass)) return true;
     // Too steep to stand on: what is left of the fall runs down along it.
     remaining = std::max(remaining - got, 0.0f);
     const Vec3 downhill = Vec3(0.0f, -1.0f, 0.0f) + normal * normal.y;
@@ -201,6 +203,20 @@ bool CharacterBody::descend(Pass& pass, float distance, float probe, unsigned& f
     probe = 0.0f;
   }
   return false;
+}
+
+// Whether the last hit, which looks too steep, is the edge of a walkable ledge: the ground just past
+// the touching point is walkable.
+bool CharacterBody::on_ledge(Pass& pass) const {
+  constexpr float reach_over = 0.05f;  // past the box margins that round edges
+  constexpr float above = 0.1f;
+  Vec3 out(pass.hit.point.x - pass.position.x, 0.0f, pass.hit.point.z - pass.position.z);
+  const float length = glm::length(out);
+  if (length < 1e-4f) return false;
+  const Vec3 origin = pass.hit.point + out / length * reach_over + Vec3(0.0f, above, 0.0f);
+  SweepHit ground;
+  return pass.physics.solid_raycast(origin, Vec3(0.0f, -2.0f * above, 0.0f), &self, &ground) &&
+         ground.normal.y >= pass.walkable_cos;
 }
 
 }  // namespace engine

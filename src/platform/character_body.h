@@ -62,7 +62,8 @@ class CharacterBody : public Collider {
   unsigned move_once(const ColliderShape& start, const Vec3& delta, bool allow_step, Vec3& end);
   float rise(Pass& pass, float distance) const;
   void slide(Pass& pass, Vec3 motion, unsigned& flags) const;
-  bool descend(Pass& pass, float distance, float probe, unsigned& flags) const;
+  bool descend(Pass& pass, float distance, float probe, bool after_lift, unsigned& flags) const;
+  bool on_ledge(Pass& pass) const;
 
   float radius_ = 0.5f;
   float height_ = 2.0f;

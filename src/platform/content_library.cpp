@@ -29,6 +29,7 @@ bool parse_json(std::string_view text, nlohmann::json& out, std::string& error) 
 }
 
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {
+  load_sprite_names();
   const nlohmann::json* index = load(root_ / "scenes" / "index.json", "scenes/index.json");
   if (!index) return;
   const auto scenes = index->find("scenes");
@@ -67,6 +68,27 @@ const nlohmann::json* ContentLibrary::load(const std::filesystem::path& file,
   auto [it, inserted] = cache_.emplace(label, std::move(parsed));
   return it->second.get();
 }
+
+void ContentLibrary::load_sprite_names() {
+  std::error_code ec;
+  if (!std::filesystem::exists(root_ / "sprites" / "index.json", ec)) return;
+  const nlohmann::json* index = load(root_ / "sprites" / "index.json", "sprites/index.json");
+  if (!index) return;
+  const auto sprites = index->find("sprites");
+  if (sprites == index->end() || !sprites->is_array()) {
+    log::warn("content error in sprites/index.json: expected a list \"sprites\"");
+    return;
+  }
+  for (const auto& name : *sprites) {
+    if (name.is_string()) {
+      sprite_names_.insert(name.get<std::string>());
+    } else {
+      log::warn("content error in sprites/index.json: sprite names must be strings");
+    }
+  }
+}
+
+bool ContentLibrary::has_sprite(std::string_view name) const { return sprite_names_.find(name) != sprite_names_.end(); }
 
 bool ContentLibrary::has_scene(std::string_view name) const {
   return std::find(scene_names_.begin(), scene_names_.end(), name) != scene_names_.end();

@@ -14,7 +14,7 @@ namespace engine {
 // The content directory: FIVEZONES_CONTENT_DIR when set, else the source tree's content/.
 std::filesystem::path default_content_dir();
 
-// The game's data files: scenes (content/scenes/<Name>.json, listed in content/scenes/index.json,
+// The game's data files: named sprites (content/sprites/index.json), scenes (content/scenes/<Name>.json, listed in content/scenes/index.json,
 // whose first entry is the first scene), object templates (content/templates/<resource path>.json)
 // and other JSON data. Files are parsed once and kept; comments are allowed in them.
 class ContentLibrary {
@@ -38,14 +38,20 @@ class ContentLibrary {
   // Every template resource path under content/templates, sorted.
   std::vector<std::string> template_paths() const;
 
+  // Named images (sprites/index.json lists them): the UI shows sprites by these names.
+  bool has_sprite(std::string_view name) const;
+  const std::set<std::string, std::less<>>& sprite_names() const { return sprite_names_; }
+
   // Any other JSON file under the content root ("localization/texts.json"), or null (logged).
   const nlohmann::json* data(std::string_view relative_path) const;
 
  private:
   const nlohmann::json* load(const std::filesystem::path& file, const std::string& label) const;
+  void load_sprite_names();
 
   std::filesystem::path root_;
   std::vector<std::string> scene_names_;
+  std::set<std::string, std::less<>> sprite_names_;
   mutable std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
   mutable std::set<std::string, std::less<>> reported_missing_;
 };

@@ -277,16 +277,19 @@ class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
   std::vector<Collider*>& found_;
 };
 
+// What blocks a character: solid colliders other than its own.
+bool blocks(const btBroadphaseProxy* proxy, const Component* ignore) {
+  if (!(proxy->m_collisionFilterGroup & solid_groups)) return false;
+  const ColliderRecord* r = record_of(proxy);
+  return r && r->owner != ignore && r->collider != ignore && !r->collider->is_destroyed();
+}
+
 // The first solid collider a swept shape moves into.
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
  public:
   SweepCallback(const Component* ignore, const btVector3& direction) : ignore_(ignore), direction_(direction) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    if (!(proxy->m_collisionFilterGroup & solid_groups)) return false;
-    const ColliderRecord* r = record_of(proxy);
-    return r && r->owner != ignore_ && r->collider != ignore_ && !r->collider->is_destroyed();
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(proxy, ignore_); }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
     const btVector3 n = normal_in_world ? result.m_hitNormalLocal
@@ -308,6 +311,16 @@ class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
  private:
   const Component* ignore_;
   btVector3 direction_;
+};
+
+class SolidRayCallback final : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  SolidRayCallback(const btVector3& from, const btVector3& to, const Component* ignore)
+      : ClosestRayResultCallback(from, to), ignore_(ignore) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(proxy, ignore_); }
+
+ private:
+  const Component* ignore_;
 };
 
 }  // namespace
@@ -794,6 +807,21 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
     hit->collider = callback.record->collider;
     hit->point = to_vec(callback.point);
     hit->normal = glm::normalize(to_vec(callback.normal));
+    hit->distance = callback.m_closestHitFraction * length;
+  }
+  return true;
+}
+
+bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Component* ignore, SweepHit* hit) {
+  const float length = glm::length(delta);
+  if (!(length > 0.0f)) return false;
+  SolidRayCallback callback(to_bt(origin), to_bt(origin + delta), ignore);
+  impl_->dynamics.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
+  if (!callback.hasHit()) return false;
+  if (hit) {
+    hit->collider = record_of(callback.m_collisionObject)->collider;
+    hit->point = to_vec(callback.m_hitPointWorld);
+    hit->normal = glm::normalize(to_vec(callback.m_hitNormalWorld));
     hit->distance = callback.m_closestHitFraction * length;
   }
   return true;

@@ -62,6 +62,9 @@ class PhysicsWorld : public WorldSystem {
   // surfaces it moves along or away from. Sees colliders as of the last step or query.
   bool capsule_cast(const Vec3& center, float radius, float half_height, const Vec3& delta, const Component* ignore,
                     SweepHit* hit);
+  // A ray from `origin` to `origin + delta` against solid colliders, leaving out triggers and those
+  // carried by `ignore`, whatever their layers. Sees colliders as of the last step or query.
+  bool solid_raycast(const Vec3& origin, const Vec3& delta, const Component* ignore, SweepHit* hit);
 
   // Whether rays and overlaps report triggers (default true).
   void set_queries_hit_triggers(bool hit);

@@ -54,7 +54,7 @@ class CharacterBodyTest : public ::testing::Test {
 
 TEST_F(CharacterBodyTest, FallsLandsAndWalksOnTheGround) {
   CharacterBody& hero = character({0, 2, 0});
-  hero.simple_move({0, 0, 0});
+  walk(hero, {0, 0, 0}, 3);
   EXPECT_FALSE(hero.is_grounded());
   EXPECT_LT(hero.velocity().y, 0.0f);
   walk(hero, {0, 0, 0}, 60);
@@ -85,10 +85,13 @@ TEST_F(CharacterBodyTest, SolidThingsStopItButTriggersDoNot) {
   const Case cases[] = {
       {"wall", [](CharacterBodyTest& t) { t.box("Wall", {3.5f, 1, 0}, {1, 4, 10}); }, true},
       {"another character", [](CharacterBodyTest& t) { t.character({3.5f, skin, 0}); }, true},
-      {"a resting rigid body",
+      {"a kinematic body",
        [](CharacterBodyTest& t) {
          t.box("Crate", {3.5f, 0.5f, 0}, {1, 1, 10}).add_component<engine::Rigidbody>()->set_kinematic(true);
        },
+       true},
+      {"a dynamic body, which it does not push",
+       [](CharacterBodyTest& t) { t.box("Crate", {3.5f, 0.5f, 0}, {1, 1, 10}).add_component<engine::Rigidbody>(); },
        true},
       {"a trigger",
        [](CharacterBodyTest& t) {
@@ -122,25 +125,29 @@ TEST_F(CharacterBodyTest, SlidesAlongAWallItMeetsAtAnAngle) {
   // Along the wall it keeps the part of the motion that runs parallel to it.
   EXPECT_NEAR(feet(hero).z, 3.0f, 0.1f);
   // A wall turned 45 degrees lets it slide along it as well.
-  box("Slanted", {-3, 1, 0}, {1, 4, 40}, {0, 45, 0});
+  const SceneObject& slanted = box("Slanted", {-3, 1, 0}, {1, 4, 40}, {0, 45, 0});
   CharacterBody& other = character({-1, skin, 0});
   walk(other, {-3, 0, 0}, 60);
-  EXPECT_GT(feet(other).x, -3.0f + 0.5f);
-  EXPECT_GT(std::abs(feet(other).z), 0.5f);
+  // It keeps clear of the wall (half its thickness plus the radius and skin) while moving along it.
+  EXPECT_NEAR(slanted.transform().inverse_transform_point(feet(other)).x, 0.5f + 0.5f + skin, 0.02f);
+  EXPECT_GT(std::abs(feet(other).z), 1.0f);
 }
 
 TEST_F(CharacterBodyTest, ClimbsAStepUpToItsStepOffsetButNotATallerOne) {
   struct Case {
     float height;
+    float speed;  // m/s
     bool climbs;
   };
-  for (const Case c : {Case{0.2f, true}, Case{0.29f, true}, Case{0.6f, false}, Case{1.0f, false}}) {
-    SCOPED_TRACE(c.height);
+  const Case cases[] = {{0.2f, 3.0f, true}, {0.29f, 3.0f, true}, {0.2f, 0.5f, true}, {0.6f, 3.0f, false},
+                        {1.0f, 3.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.height << " m at " << c.speed << " m/s");
     world = content.make_world();
     SetUp();
-    box("Step", {3, c.height / 2, 0}, {2, c.height, 10});
+    box("Step", {4, c.height / 2, 0}, {4, c.height, 10});
     CharacterBody& hero = character({0, skin, 0});
-    walk(hero, {3, 0, 0}, 80);
+    walk(hero, {c.speed, 0, 0}, static_cast<int>(4.0f / c.speed * 60.0f));
     if (c.climbs) {
       EXPECT_NEAR(feet(hero).y, c.height + skin, 0.02f);
       EXPECT_GT(feet(hero).x, 3.0f);
@@ -183,14 +190,15 @@ TEST_F(CharacterBodyTest, WalksUpSlopesUnderItsLimitAndStandsOnThem) {
 }
 
 TEST_F(CharacterBodyTest, MoveReportsCeilingsAndWorksWithItsOwnGravity) {
-  box("Ceiling", {0, 2.5f, 0}, {10, 1, 10});
+  box("Ceiling", {0, 3.0f, 0}, {10, 1, 10});
   CharacterBody& hero = character({0, skin, 0});
   hero.move({0, -0.1f, 0});
   EXPECT_TRUE(hero.is_grounded());
   const unsigned flags = hero.move({0, 1, 0});
   EXPECT_TRUE(flags & CharacterBody::collided_above);
   EXPECT_FALSE(hero.is_grounded());
-  EXPECT_NEAR(feet(hero).y, 2.0f - 2.0f - skin + 2 * skin, 0.01f);
+  // Its top stops `skin` below the ceiling at y = 2.5.
+  EXPECT_NEAR(feet(hero).y, 2.5f - 2.0f - skin, 0.01f);
   // Game code may fall by its own gravity through move().
   for (int i = 0; i < 30; ++i) hero.move({0, -0.05f, 0});
   EXPECT_TRUE(hero.is_grounded());

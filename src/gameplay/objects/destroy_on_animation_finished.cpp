@@ -1,0 +1,25 @@
+#include "gameplay/objects/destroy_on_animation_finished.h"
+
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace fivezones {
+
+void DestroyOnAnimationFinished::OnFinished() {
+  engine::SceneObject* parent = object().parent();
+  if (!parent) {
+    // Content placed it on a root object: there is no parent to remove, so the object itself goes.
+    engine::log::warn("DestroyOnAnimationFinished on '{}' has no parent; removing the object itself",
+                      object().path());
+    parent = &object();
+  }
+  world().destroy(parent);
+}
+
+bool DestroyOnAnimationFinished::on_animation_event(std::string_view function) {
+  if (function != "OnFinished") return false;
+  OnFinished();
+  return true;
+}
+
+}  // namespace fivezones

@@ -1,0 +1,17 @@
+#include "gameplay/objects/destroy_sound_on_finish.h"
+
+#include "platform/fields.h"
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace fivezones {
+
+void DestroySoundOnFinish::describe(engine::Fields& fields) { fields.field("_audio", _audio); }
+
+void DestroySoundOnFinish::on_update() {
+  engine::AudioSource* audio = _audio.get();
+  if (!audio) engine::log::warn("DestroySoundOnFinish on '{}' has no audio source", object().path());
+  if (!audio || !audio->is_playing()) world().destroy(&object());
+}
+
+}  // namespace fivezones

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/audio_source.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace fivezones {
+
+// Removes a one-shot sound object once its audio source has stopped playing.
+class DestroySoundOnFinish : public engine::Component {
+ public:
+  void describe(engine::Fields& fields) override;
+  // A missing source counts as finished: the object goes (and the content fault is logged).
+  void on_update() override;
+
+  engine::Ref<engine::AudioSource> _audio;
+};
+
+}  // namespace fivezones
