@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -15,8 +16,15 @@ namespace {
 
 using O = ObjectiveType;
 
+// A zone's completed count as of one settings revision.
+struct CountCache {
+  std::uint64_t revision = 0;
+  int count = 0;
+};
+
 struct State {
   std::vector<std::vector<Mission>> zones;
+  std::array<CountCache, MissionDatabase::ZoneCount> completed_counts{};
   std::array<std::string, MissionDatabase::ZoneCount> zone_names;
   bool initialised = false;
 };
@@ -194,9 +202,14 @@ std::string_view MissionDatabase::ZoneName(int zone) {
 int MissionDatabase::CompletedCount(int zone) {
   const std::vector<Mission>* missions = ZoneMissions(zone);
   if (missions == nullptr) return 0;
+  // The map and HUD ask every frame; the count only changes when the store does.
+  const engine::SettingsStore& store = GameWorld::Settings();
+  CountCache& cache = state().completed_counts[static_cast<std::size_t>(zone)];
+  if (cache.revision == store.revision()) return cache.count;
   int count = 0;
   for (const Mission& mission : *missions)
     count += mission.IsCompleted() ? 1 : 0;
+  cache = {store.revision(), count};
   return count;
 }
 

@@ -423,7 +423,7 @@ bool Animator::rule_holds(const LayerRun& run, const Rule& rule, float before) c
 }
 
 void Animator::start_transition(LayerRun& run, const Rule& rule) {
-  
+  if (rule.trigger >= 0) parameters_[static_cast<std::size_t>(rule.trigger)].value = 0.0;
   run.next = rule.to;
   run.next_time = 0.0f;
   run.elapsed = 0.0f;

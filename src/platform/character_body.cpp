@@ -25,10 +25,15 @@ struct CharacterBody::Pass {
   float radius;
   float half_height;
   float walkable_cos;
+  // Height of the bottom of the capsule before the move, and the highest ledge it may climb onto.
+  float feet;
+  float step;
   SweepHit hit;
   Vec3 ground_normal{0.0f};
 
-  bool cast(const Vec3& motion) { return physics.capsule_cast(position, radius, half_height, motion, &self, &hit); }
+  bool cast(const Vec3& motion) {
+    return physics.capsule_cast(position, radius, half_height, motion, &self, &hit);
+  }
 };
 
 void CharacterBody::on_create() {
@@ -62,7 +67,9 @@ void CharacterBody::set_height(float height) {
   geometry_changed();
 }
 
-void CharacterBody::set_slope_limit(float degrees) { slope_limit_ = std::clamp(degrees, 0.0f, 89.0f); }
+void CharacterBody::set_slope_limit(float degrees) {
+  slope_limit_ = std::clamp(degrees, 0.0f, 89.0f);
+}
 
 ColliderShape CharacterBody::world_shape() const {
   const Transform& t = transform();
@@ -106,14 +113,21 @@ bool CharacterBody::simple_move(const Vec3& speed) {
 // is there: the usual three passes of a swept character.
 unsigned CharacterBody::move_once(const ColliderShape& start, const Vec3& delta, bool allow_step, Vec3& end) {
   const float limit = glm::radians(std::clamp(slope_limit_, 0.0f, 89.0f));
-  Pass pass{*active_physics(), *this, start.center, start.radius + std::max(skin_, 0.0f), start.half_height,
-            std::cos(limit), {}};
+  const float step = std::max(step_offset_, 0.0f);
+  Pass pass{*active_physics(),
+            *this,
+            start.center,
+            start.radius + std::max(skin_, 0.0f),
+            start.half_height,
+            std::cos(limit),
+            start.center.y - start.half_height - start.radius,
+            step,
+            {}};
   unsigned flags = collided_none;
   const Vec3 across(delta.x, 0.0f, delta.z);
   const float along = glm::length(across);
   const float up = std::max(delta.y, 0.0f);
   const float down = std::max(-delta.y, 0.0f);
-  const float step = std::max(step_offset_, 0.0f);
   // Besides the step, enough lift to walk up the steepest allowed slope over this distance.
   const float slope_lift = std::min(along * std::tan(limit), 2.0f * (start.radius + start.half_height));
   const float lift = allow_step && along > tiny ? step + slope_lift : 0.0f;
@@ -205,9 +219,10 @@ bool CharacterBody::descend(Pass& pass, float distance, float probe, bool after_
   return false;
 }
 
-// Whether the last hit, which looks too steep, is the edge of a walkable ledge: the ground just past
-// the touching point is walkable.
+// Whether the last hit, which looks too steep, is the edge of a ledge it may climb: no higher above its
+// feet than the step, and walkable ground just past the touching point.
 bool CharacterBody::on_ledge(Pass& pass) const {
+  if (pass.hit.point.y - pass.feet > pass.step + tiny) return false;
   constexpr float reach_over = 0.05f;  // past the box margins that round edges
   constexpr float above = 0.1f;
   Vec3 out(pass.hit.point.x - pass.position.x, 0.0f, pass.hit.point.z - pass.position.z);
@@ -215,7 +230,7 @@ bool CharacterBody::on_ledge(Pass& pass) const {
   if (length < 1e-4f) return false;
   const Vec3 origin = pass.hit.point + out / length * reach_over + Vec3(0.0f, above, 0.0f);
   SweepHit ground;
-  return pass.physics.solid_raycast(origin, Vec3(0.0f, -2.0f * above, 0.0f), &self, &ground) &&
+  return pass.physics.solid_raycast(origin, Vec3(0.0f, -2.0f * above, 0.0f), &pass.self, &ground) &&
          ground.normal.y >= pass.walkable_cos;
 }
 

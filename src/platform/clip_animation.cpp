@@ -278,6 +278,7 @@ void ClipAnimation::move_playhead(ClipState& state, float amount, std::vector<Fi
         // A clip of length 0 has no time to loop through.
         if (length <= 0.0f) return;
         state.time_ = sign > 0 ? 0.0f : length;
+        state.at_start_ = true;
         break;
       case WrapMode::ping_pong:
         if (length <= 0.0f) return;

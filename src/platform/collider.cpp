@@ -27,7 +27,9 @@ void Collider::describe(Fields& fields) {
   fields.field("is_trigger", is_trigger_);
 }
 
-void Collider::describe_center(Fields& fields) { fields.field("center", center_); }
+void Collider::describe_center(Fields& fields) {
+  fields.field("center", center_);
+}
 
 void Collider::set_center(const Vec3& center) {
   center_ = center;
@@ -50,7 +52,9 @@ Component* Collider::body_owner() const {
   return nullptr;
 }
 
-Rigidbody* Collider::attached_rigidbody() const { return dynamic_cast<Rigidbody*>(body_owner()); }
+Rigidbody* Collider::attached_rigidbody() const {
+  return dynamic_cast<Rigidbody*>(body_owner());
+}
 
 void Collider::geometry_changed() {
   if (physics_ && record_) physics_->collider_moved(*this);

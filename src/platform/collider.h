@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/collider_shape.h"
@@ -37,6 +38,9 @@ class Collider : public Component {
   bool is_static() const { return body_owner() == nullptr; }
   // The Rigidbody that carries this collider, or null.
   Rigidbody* attached_rigidbody() const;
+  // Names this collider's current stay in the physics world (0 while it is not in it); a new one is
+  // given each time it is added.
+  std::uint32_t physics_id() const { return physics_id_; }
 
   // The shape where the transform puts it now, in world space.
   virtual ColliderShape world_shape() const = 0;
@@ -62,6 +66,7 @@ class Collider : public Component {
   PhysicsWorld* physics_ = nullptr;
   // Set while the collider is in the physics world.
   ColliderRecord* record_ = nullptr;
+  std::uint32_t physics_id_ = 0;
   Vec3 center_{0.0f};
   bool is_trigger_ = false;
 };

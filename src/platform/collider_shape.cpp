@@ -12,18 +12,20 @@ constexpr int ring_sides = 8;
 void append_box(const ColliderShape& s, std::vector<Vec3>& vertices, std::vector<int>& indices) {
   const int base = static_cast<int>(vertices.size());
   for (int i = 0; i < 8; ++i) {
-    const Vec3 corner((i & 1) ? s.half_extents.x : -s.half_extents.x, (i & 2) ? s.half_extents.y : -s.half_extents.y,
+    const Vec3 corner((i & 1) ? s.half_extents.x : -s.half_extents.x,
+                      (i & 2) ? s.half_extents.y : -s.half_extents.y,
                       (i & 4) ? s.half_extents.z : -s.half_extents.z);
     vertices.push_back(s.center + s.rotation * corner);
   }
   // Corner index bits: 1 = +x, 2 = +y, 4 = +z. Two triangles per face, wound outwards.
-  static constexpr std::array<int, 36> faces = {0, 2, 3, 0, 3, 1,  // -z
-                                                4, 5, 7, 4, 7, 6,  // +z
-                                                0, 4, 6, 0, 6, 2,  // -x
-                                                1, 3, 7, 1, 7, 5,  // +x
-                                                0, 1, 5, 0, 5, 4,  // -y
+  static constexpr std::array<int, 36> faces = {0, 2, 3, 0, 3, 1,   // -z
+                                                4, 5, 7, 4, 7, 6,   // +z
+                                                0, 4, 6, 0, 6, 2,   // -x
+                                                1, 3, 7, 1, 7, 5,   // +x
+                                                0, 1, 5, 0, 5, 4,   // -y
                                                 2, 6, 7, 2, 7, 3};  // +y
-  for (int f : faces) indices.push_back(base + f);
+  for (int f : faces)
+    indices.push_back(base + f);
 }
 
 void append_round(const ColliderShape& s, std::vector<Vec3>& vertices, std::vector<int>& indices) {
@@ -50,7 +52,8 @@ void append_round(const ColliderShape& s, std::vector<Vec3>& vertices, std::vect
     const int next = (k + 1) % ring_sides;
     indices.insert(indices.end(), {bottom, low + k, low + next});
     indices.insert(indices.end(), {top, high + next, high + k});
-    if (rings == 2) indices.insert(indices.end(), {low + k, high + k, high + next, low + k, high + next, low + next});
+    if (rings == 2)
+      indices.insert(indices.end(), {low + k, high + k, high + next, low + k, high + next, low + next});
   }
 }
 
@@ -70,7 +73,8 @@ Bounds ColliderShape::bounds() const {
     case Kind::box: {
       const glm::mat3 m = glm::mat3_cast(rotation);
       Vec3 extent{0.0f};
-      for (int axis = 0; axis < 3; ++axis) extent += glm::abs(m[axis]) * half_extents[axis];
+      for (int axis = 0; axis < 3; ++axis)
+        extent += glm::abs(m[axis]) * half_extents[axis];
       return {center - extent, center + extent};
     }
     case Kind::sphere:

@@ -5,9 +5,12 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -22,6 +25,8 @@ constexpr unsigned short walkable_flag = 1;
 // Detour's 32-bit polygon references split 22 bits between tiles and polygons per tile.
 constexpr int reference_bits = 22;
 constexpr int min_polygon_bits = 10;
+// Tiles are built side by side on up to this many threads.
+constexpr int max_build_threads = 8;
 
 // Validated input of one build.
 struct Geometry {
@@ -49,16 +54,25 @@ struct BuildCounts {
   int polygons = 0;
 };
 
-// Sends Recast's warnings and errors to the debug log.
+// Keeps Recast's warnings and errors of one worker until the build is done; the debug log is
+// written from the calling thread only.
 class BuildContext : public rcContext {
  public:
   BuildContext() : rcContext(true) {}
 
+  void report() const {
+    for (const std::string& m : messages_)
+      log::warn("navigation mesh build: {}", m);
+  }
+
  protected:
   void doLog(const rcLogCategory category, const char* message, const int length) override {
     if (category == RC_LOG_PROGRESS) return;
-    log::warn("navigation mesh build: {}", std::string_view(message, static_cast<std::size_t>(length)));
+    messages_.emplace_back(message, static_cast<std::size_t>(length));
   }
+
+ private:
+  std::vector<std::string> messages_;
 };
 
 // The Recast data of one tile, freed together whichever step stops the build.
@@ -230,10 +244,9 @@ bool prepare(const NavMeshSettings& settings, const std::vector<Vec3>& vertices,
   return true;
 }
 
-// Builds and adds one tile; returns its polygon count (0: nothing walkable there).
-int build_tile(const NavMeshSettings& settings, BuildContext& ctx, const rcConfig& cfg,
-               const Geometry& geometry, int tx, int tz, int max_polygons, TileScratch& scratch,
-               dtNavMesh& mesh) {
+// Builds the data of one tile; empty when nothing walkable is there.
+TileData build_tile(const NavMeshSettings& settings, BuildContext& ctx, const rcConfig& cfg,
+                    const Geometry& geometry, int tx, int tz, int max_polygons, TileScratch& scratch) {
   scratch.triangles.clear();
   scratch.areas.clear();
   for (std::size_t t = 0; t < geometry.areas.size(); ++t) {
@@ -243,25 +256,19 @@ int build_tile(const NavMeshSettings& settings, BuildContext& ctx, const rcConfi
     scratch.triangles.insert(scratch.triangles.end(), first, first + 3);
     scratch.areas.push_back(geometry.areas[t]);
   }
-  if (scratch.areas.empty()) return 0;
+  if (scratch.areas.empty()) return {};
   TileWork work;
   if (!build_surface(ctx, cfg, geometry.vertices, geometry.vertex_count, scratch.triangles, scratch.areas,
                      work)) {
-    return 0;
+    return {};
   }
-  if (!build_polygons(ctx, cfg, work)) return 0;
+  if (!build_polygons(ctx, cfg, work)) return {};
   if (work.polygons->npolys > max_polygons) {
-    log::warn("navigation mesh build: tile {},{} has {} polygons, more than the {} a tile holds; left out",
-              tx, tz, work.polygons->npolys, max_polygons);
-    return 0;
+    ctx.log(RC_LOG_WARNING, "tile %d,%d has %d polygons, more than the %d a tile holds; left out", tx, tz,
+            work.polygons->npolys, max_polygons);
+    return {};
   }
-  TileData tile = make_tile_data(settings, cfg, tx, tz, work);
-  if (!tile.data) return 0;
-  if (dtStatusFailed(mesh.addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-    dtFree(tile.data);
-    return 0;
-  }
-  return tile.polygons;
+  return make_tile_data(settings, cfg, tx, tz, work);
 }
 
 // How the geometry's footprint is cut into tiles.
@@ -306,6 +313,35 @@ rcConfig tile_bounds(const TileLayout& layout, const Geometry& geometry, int tx,
   return cfg;
 }
 
+// Tiles are independent: workers take them in turn, and the mesh gets them afterwards, in order.
+std::vector<TileData> build_all_tiles(const NavMeshSettings& settings, const TileLayout& layout,
+                                      const Geometry& geometry, int max_polygons) {
+  const int count = layout.tiles_x * layout.tiles_z;
+  std::vector<TileData> tiles(static_cast<std::size_t>(count));
+  std::atomic<int> next{0};
+  auto work = [&](BuildContext& ctx) {
+    TileScratch scratch;
+    for (int t = next++; t < count; t = next++) {
+      const int tx = t % layout.tiles_x, tz = t / layout.tiles_x;
+      const rcConfig cfg = tile_bounds(layout, geometry, tx, tz);
+      tiles[static_cast<std::size_t>(t)] =
+          build_tile(settings, ctx, cfg, geometry, tx, tz, max_polygons, scratch);
+    }
+  };
+  const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+  const int workers = std::clamp(std::min(hardware, count), 1, max_build_threads);
+  std::vector<BuildContext> contexts(static_cast<std::size_t>(workers));
+  std::vector<std::thread> threads;
+  for (int w = 1; w < workers; ++w)
+    threads.emplace_back(work, std::ref(contexts[static_cast<std::size_t>(w)]));
+  work(contexts[0]);
+  for (std::thread& t : threads)
+    t.join();
+  for (const BuildContext& ctx : contexts)
+    ctx.report();
+  return tiles;
+}
+
 DetourNavMeshPtr build_tiles(const NavMeshSettings& settings, const Geometry& geometry, BuildCounts& counts) {
   const TileLayout layout = lay_out_tiles(settings, geometry);
   const int max_polygons = 1 << (reference_bits - layout.tile_bits);
@@ -321,17 +357,15 @@ DetourNavMeshPtr build_tiles(const NavMeshSettings& settings, const Geometry& ge
                layout.tiles_z);
     return nullptr;
   }
-  BuildContext ctx;
-  TileScratch scratch;
-  for (int tz = 0; tz < layout.tiles_z; ++tz) {
-    for (int tx = 0; tx < layout.tiles_x; ++tx) {
-      const rcConfig cfg = tile_bounds(layout, geometry, tx, tz);
-      const int polygons = build_tile(settings, ctx, cfg, geometry, tx, tz, max_polygons, scratch, *mesh);
-      if (polygons > 0) {
-        ++counts.tiles;
-        counts.polygons += polygons;
-      }
+  std::vector<TileData> tiles = build_all_tiles(settings, layout, geometry, max_polygons);
+  for (TileData& tile : tiles) {
+    if (!tile.data) continue;
+    if (dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(tile.data);
+      continue;
     }
+    ++counts.tiles;
+    counts.polygons += tile.polygons;
   }
   if (counts.tiles == 0) return nullptr;
   return mesh;

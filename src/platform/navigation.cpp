@@ -506,13 +506,18 @@ void Navigation::on_animate(float dt, float /*unscaled_dt*/) {
   }
 }
 
-// A transform moved from outside takes the agent with it, path kept.
+// A transform moved from outside takes the agent with it, path kept; moved off the mesh, the agent
+// leaves the crowd and stays where it was put.
 void Navigation::follow_transform(NavAgent& agent) {
   const Vec3& position = agent.transform().position();
   const Vec3 delta = position - agent.placed_at_;
   if (glm::dot(delta, delta) <= moved_epsilon * moved_epsilon) return;
   agent.placed_at_ = position;
-  if (agent.crowd_index_ < 0) return;
+  if (agent.crowd_index_ < 0) {
+    // Off the mesh until now: brought near it, it joins.
+    place_in_crowd(agent, position);
+    return;
+  }
   Vec3 snapped;
   const dtPolyRef ref = impl_->nearest(position, place_extents, snapped);
   if (!ref) {

@@ -19,6 +19,8 @@ void register_physics_components(ComponentRegistry& registry) {
   registry.add<CharacterBody>("CharacterBody");
 }
 
-void install_physics(World& world) { world.add_system<PhysicsWorld>(world); }
+void install_physics(World& world) {
+  world.add_system<PhysicsWorld>(world);
+}
 
 }  // namespace engine

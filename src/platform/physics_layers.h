@@ -29,7 +29,9 @@ constexpr LayerMask layer_mask(int first, int second, Layers... rest) {
   return layer_mask(first) | layer_mask(second, rest...);
 }
 
-constexpr bool mask_contains(LayerMask mask, int layer) { return (mask & layer_mask(layer)) != 0; }
+constexpr bool mask_contains(LayerMask mask, int layer) {
+  return (mask & layer_mask(layer)) != 0;
+}
 
 inline constexpr LayerMask all_layers_mask = ~LayerMask{0};
 inline constexpr LayerMask no_layers_mask = 0;

@@ -10,6 +10,7 @@
 #include "platform/collider.h"
 #include "platform/rigidbody.h"
 #include "platform/transform.h"
+#include "platform/trigger_contacts.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -50,16 +51,24 @@ constexpr int tag_trigger = 1 << 1;
 // Overlaps shallower than this (metres) are touches, not contacts: a trigger flush on a floor stays quiet.
 constexpr btScalar contact_depth = 1e-4f;
 
-btVector3 to_bt(const Vec3& v) { return {v.x, v.y, v.z}; }
-Vec3 to_vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion to_bt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-Quat to_quat(const btQuaternion& q) { return glm::normalize(Quat(q.w(), q.x(), q.y(), q.z())); }
-btTransform pose(const Vec3& position, const Quat& rotation) { return btTransform(to_bt(rotation), to_bt(position)); }
+btVector3 to_bt(const Vec3& v) {
+  return {v.x, v.y, v.z};
+}
+Vec3 to_vec(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+btQuaternion to_bt(const Quat& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+Quat to_quat(const btQuaternion& q) {
+  return glm::normalize(Quat(q.w(), q.x(), q.y(), q.z()));
+}
+btTransform pose(const Vec3& position, const Quat& rotation) {
+  return btTransform(to_bt(rotation), to_bt(position));
+}
 
-bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
-  return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+bool finite(const Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 std::unique_ptr<btConvexShape> make_shape(const ColliderShape& s) {
@@ -88,7 +97,8 @@ float volume_of(const ColliderShape& s) {
     case ColliderShape::Kind::sphere:
       return ball * s.radius * s.radius * s.radius;
     case ColliderShape::Kind::capsule:
-      return ball * s.radius * s.radius * s.radius + glm::pi<float>() * s.radius * s.radius * 2.0f * s.half_height;
+      return ball * s.radius * s.radius * s.radius +
+             glm::pi<float>() * s.radius * s.radius * 2.0f * s.half_height;
   }
   return 0.0f;
 }
@@ -150,7 +160,7 @@ namespace {
 
 const ColliderRecord* record_of(const btCollisionObject* object) {
   return (object->getUserIndex() & tag_record) ? static_cast<const ColliderRecord*>(object->getUserPointer())
-                                                : nullptr;
+                                               : nullptr;
 }
 
 const ColliderRecord* record_of(const btBroadphaseProxy* proxy) {
@@ -195,7 +205,8 @@ struct QueryFilter {
   }
 };
 
-RaycastHit make_hit(const ColliderRecord& r, const btVector3& point, const btVector3& normal, float distance) {
+RaycastHit make_hit(const ColliderRecord& r, const btVector3& point, const btVector3& normal,
+                    float distance) {
   RaycastHit hit;
   hit.collider = r.collider;
   hit.object = &r.collider->object();
@@ -220,11 +231,12 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
-    const btVector3 normal = normal_in_world
-                                 ? result.m_hitNormalLocal
-                                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const btVector3 normal =
+        normal_in_world ? result.m_hitNormalLocal
+                        : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     const btVector3 point = from_.lerp(to_, result.m_hitFraction);
-    const RaycastHit hit = make_hit(*record_of(result.m_collisionObject), point, normal, result.m_hitFraction * length_);
+    const RaycastHit hit =
+        make_hit(*record_of(result.m_collisionObject), point, normal, result.m_hitFraction * length_);
     m_collisionObject = result.m_collisionObject;
     if (all_) {
       all_->push_back(hit);
@@ -261,7 +273,8 @@ class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint& /*point*/, const btCollisionObjectWrapper* a, int /*part_a*/,
                            int /*index_a*/, const btCollisionObjectWrapper* b, int /*part_b*/,
                            int /*index_b*/) override {
-    const btCollisionObject* other = a->getCollisionObject() == &probe_ ? b->getCollisionObject() : a->getCollisionObject();
+    const btCollisionObject* other =
+        a->getCollisionObject() == &probe_ ? b->getCollisionObject() : a->getCollisionObject();
     auto* r = const_cast<ColliderRecord*>(record_of(other));
     if (r && r->stamp != stamp_) {
       r->stamp = stamp_;
@@ -287,7 +300,8 @@ bool blocks(const btBroadphaseProxy* proxy, const Component* ignore) {
 // The first solid collider a swept shape moves into.
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
  public:
-  SweepCallback(const Component* ignore, const btVector3& direction) : ignore_(ignore), direction_(direction) {}
+  SweepCallback(const Component* ignore, const btVector3& direction)
+      : ignore_(ignore), direction_(direction) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(proxy, ignore_); }
 
@@ -335,15 +349,6 @@ struct PhysicsWorld::Impl {
     BodyRecord* body = nullptr;
     int group = group_static;
   };
-  // A trigger pair found touching at this step.
-  struct Contact {
-    std::uint64_t key;
-    Ref<Collider> a;
-    Ref<Collider> b;
-    std::uint32_t id_a;
-    std::uint32_t id_b;
-    bool enter;
-  };
 
   Placement classify(const ColliderRecord& r) const;
   void insert(ColliderRecord& r);
@@ -367,9 +372,6 @@ struct PhysicsWorld::Impl {
   void write_back(BodyRecord& b);
 
   void collect_contacts();
-  void deliver_contacts();
-  void send(const Ref<Collider>& target, std::uint32_t target_id, const Ref<Collider>& other,
-            std::uint32_t other_id, bool enter);
   float reach_from(const Vec3& origin) const;
   bool ray(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask, RaycastHit* hit,
            std::vector<RaycastHit>* all);
@@ -393,9 +395,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::uint32_t next_id = 1;
   std::uint32_t next_stamp = 1;
-  // Trigger pairs touching at the last step, sorted.
-  std::vector<std::uint64_t> touching;
-  std::vector<Contact> contacts;
+  TriggerContacts contacts;
 };
 
 PhysicsWorld::Impl::Impl(World& w)
@@ -419,6 +419,7 @@ PhysicsWorld::Impl::~Impl() {
   for (auto& r : records) {
     dynamics.removeCollisionObject(&r->object);
     r->collider->record_ = nullptr;
+    r->collider->physics_id_ = 0;
   }
 }
 
@@ -449,7 +450,8 @@ void PhysicsWorld::Impl::insert(ColliderRecord& r) {
   r.body = p.body;
   r.group = p.group;
   int flags = p.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-  if (r.group == group_trigger || r.group == group_carried) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (r.group == group_trigger || r.group == group_carried)
+    flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   r.object.setCollisionFlags(flags);
   r.object.setUserIndex(tag_record | (r.group == group_trigger ? tag_trigger : 0));
   r.object.setUserPointer(&r);
@@ -494,6 +496,7 @@ void PhysicsWorld::Impl::remove(Collider& c, Removal how) {
     extract(*r);
   }
   c.record_ = nullptr;
+  c.physics_id_ = 0;
   const bool was_character = r->character;
   const std::size_t index = r->index;
   records[index] = std::move(records.back());
@@ -516,7 +519,8 @@ bool PhysicsWorld::Impl::sync(ColliderRecord& r) {
 }
 
 void PhysicsWorld::Impl::sync_all() {
-  for (auto& r : records) sync(*r);
+  for (auto& r : records)
+    sync(*r);
 }
 
 void PhysicsWorld::Impl::place(ColliderRecord& r, const ColliderShape& shape) {
@@ -544,7 +548,8 @@ void PhysicsWorld::Impl::reshape(ColliderRecord& r, const ColliderShape& shape) 
 
 void PhysicsWorld::Impl::remove_body(BodyRecord& b, Removal how) {
   drop_simulation(b);
-  for (ColliderRecord* m : b.members) m->body = nullptr;
+  for (ColliderRecord* m : b.members)
+    m->body = nullptr;
   Rigidbody& rb = *b.rigidbody;
   rb.record_ = nullptr;
   const std::size_t index = b.index;
@@ -604,7 +609,8 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& b) {
   btVector3 inertia(0, 0, 0);
   shape->calculateLocalInertia(mass, inertia);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-  info.m_startWorldTransform = pose(b.written_position + b.written_rotation * b.centre_of_mass, b.written_rotation);
+  info.m_startWorldTransform =
+      pose(b.written_position + b.written_rotation * b.centre_of_mass, b.written_rotation);
   info.m_angularDamping = 0.05f;
   info.m_friction = 0.6f;
   b.body = std::make_unique<btRigidBody>(info);
@@ -618,7 +624,8 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& b) {
 void PhysicsWorld::Impl::apply_gravity(BodyRecord& b) const {
   if (!b.body) return;
   const bool falls = b.rigidbody->use_gravity();
-  b.body->setFlags(falls ? (b.body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY) : (b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY));
+  b.body->setFlags(falls ? (b.body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY)
+                         : (b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY));
   b.body->setGravity(falls ? to_bt(gravity) : btVector3(0, 0, 0));
 }
 
@@ -633,7 +640,8 @@ void PhysicsWorld::Impl::prepare(BodyRecord& b, float dt) {
     // Code moved the object: the body jumps there.
     b.written_position = t.position();
     b.written_rotation = t.rotation();
-    const btTransform moved = pose(b.written_position + b.written_rotation * b.centre_of_mass, b.written_rotation);
+    const btTransform moved =
+        pose(b.written_position + b.written_rotation * b.centre_of_mass, b.written_rotation);
     b.body->setWorldTransform(moved);
     b.body->setInterpolationWorldTransform(moved);
     b.body->activate(true);
@@ -656,63 +664,21 @@ void PhysicsWorld::Impl::write_back(BodyRecord& b) {
 }
 
 void PhysicsWorld::Impl::collect_contacts() {
-  contacts.clear();
+  contacts.begin_step();
   const int count = dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    const btCollisionObject* a = m->getBody0();
-    const btCollisionObject* b = m->getBody1();
-    if (!((a->getUserIndex() | b->getUserIndex()) & tag_trigger)) continue;
-    const ColliderRecord* ra = record_of(a);
-    const ColliderRecord* rb = record_of(b);
-    if (!ra || !rb || ra->collider->is_destroyed() || rb->collider->is_destroyed()) continue;
-    if (!pair_filter.static_pairs && !ra->owner && !rb->owner) continue;
+    if (!((m->getBody0()->getUserIndex() | m->getBody1()->getUserIndex()) & tag_trigger)) continue;
+    const ColliderRecord* a = record_of(m->getBody0());
+    const ColliderRecord* b = record_of(m->getBody1());
+    if (!a || !b || a->collider->is_destroyed() || b->collider->is_destroyed()) continue;
+    if (!pair_filter.static_pairs && !a->owner && !b->owner) continue;
     bool overlapping = false;
     for (int p = 0; p < m->getNumContacts() && !overlapping; ++p) {
       overlapping = m->getContactPoint(p).getDistance() < -contact_depth;
     }
-    if (!overlapping) continue;
-    if (ra->id > rb->id) std::swap(ra, rb);
-    contacts.push_back({pair_key(ra->id, rb->id), ra->collider, rb->collider, ra->id, rb->id, false});
+    if (overlapping) contacts.add(*a->collider, a->id, *b->collider, b->id);
   }
-  std::sort(contacts.begin(), contacts.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
-  contacts.erase(std::unique(contacts.begin(), contacts.end(),
-                             [](const Contact& x, const Contact& y) { return x.key == y.key; }),
-                 contacts.end());
-  for (Contact& c : contacts) c.enter = !std::binary_search(touching.begin(), touching.end(), c.key);
-  touching.clear();
-  for (const Contact& c : contacts) touching.push_back(c.key);
-}
-
-void PhysicsWorld::Impl::deliver_contacts() {
-  for (std::size_t i = 0; i < contacts.size(); ++i) {
-    const Contact c = contacts[i];
-    send(c.a, c.id_a, c.b, c.id_b, c.enter);
-    send(c.b, c.id_b, c.a, c.id_a, c.enter);
-  }
-}
-
-void PhysicsWorld::Impl::send(const Ref<Collider>& target, std::uint32_t target_id, const Ref<Collider>& other,
-                              std::uint32_t other_id, bool enter) {
-  // Either side may have gone (destroyed or disabled) in an earlier callback of this step.
-  auto alive = [](const Ref<Collider>& ref, std::uint32_t id) {
-    const Collider* c = ref.get();
-    return c && c->record_ && c->record_->id == id;
-  };
-  auto deliver = [&](SceneObject& object) {
-    if (enter) {
-      world.send_trigger_enter(object, *other.get());
-    } else {
-      world.send_trigger_stay(object, *other.get());
-    }
-  };
-  if (!alive(target, target_id) || !alive(other, other_id)) return;
-  SceneObject& object = target->object();
-  deliver(object);
-  // The object of the body that carries the collider hears of it as well.
-  if (!alive(target, target_id) || !alive(other, other_id)) return;
-  Rigidbody* carrier = target->record_->rigidbody;
-  if (carrier && &carrier->object() != &object) deliver(carrier->object());
 }
 
 float PhysicsWorld::Impl::reach_from(const Vec3& origin) const {
@@ -726,7 +692,8 @@ float PhysicsWorld::Impl::reach_from(const Vec3& origin) const {
 bool PhysicsWorld::Impl::ray(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
                              RaycastHit* hit, std::vector<RaycastHit>* all) {
   const float length = glm::length(direction);
-  if (records.empty() || !(length > 0.0f) || !(max_distance > 0.0f) || !finite(origin) || !finite(direction)) {
+  if (records.empty() || !(length > 0.0f) || !(max_distance > 0.0f) || !finite(origin) ||
+      !finite(direction)) {
     return false;
   }
   if (sync_before_queries) sync_all();
@@ -751,15 +718,17 @@ void PhysicsWorld::on_physics_step(float dt) {
     w.prepare(*b, dt);
   }
   w.dynamics.stepSimulation(dt, 0, dt);
-  for (auto& b : w.bodies) w.write_back(*b);
+  for (auto& b : w.bodies)
+    w.write_back(*b);
   w.collect_contacts();
-  w.deliver_contacts();
+  w.contacts.deliver(w.world);
 }
 
 void PhysicsWorld::on_object_destroyed(SceneObject& object) {
   // Bodies first, so their colliders leave without rebuilding them.
   for (const auto& c : object.components()) {
-    if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->record_) impl_->remove_body(*rb->record_, Removal::destroy);
+    if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->record_)
+      impl_->remove_body(*rb->record_, Removal::destroy);
   }
   for (const auto& c : object.components()) {
     if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->record_) {
@@ -768,16 +737,17 @@ void PhysicsWorld::on_object_destroyed(SceneObject& object) {
   }
 }
 
-bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask layer_mask,
-                           RaycastHit* hit) {
+bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance,
+                           LayerMask layer_mask, RaycastHit* hit) {
   return impl_->ray(origin, direction, max_distance, layer_mask, hit, nullptr);
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction, float max_distance,
-                                                  LayerMask layer_mask) {
+std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction,
+                                                  float max_distance, LayerMask layer_mask) {
   std::vector<RaycastHit> hits;
   impl_->ray(origin, direction, max_distance, layer_mask, nullptr, &hits);
-  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::sort(hits.begin(), hits.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 
@@ -812,7 +782,8 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
   return true;
 }
 
-bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Component* ignore, SweepHit* hit) {
+bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Component* ignore,
+                                 SweepHit* hit) {
   const float length = glm::length(delta);
   if (!(length > 0.0f)) return false;
   SolidRayCallback callback(to_bt(origin), to_bt(origin + delta), ignore);
@@ -827,22 +798,41 @@ bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Co
   return true;
 }
 
-void PhysicsWorld::set_queries_hit_triggers(bool hit) { impl_->hit_triggers = hit; }
-bool PhysicsWorld::queries_hit_triggers() const { return impl_->hit_triggers; }
-void PhysicsWorld::set_static_trigger_contacts(bool report) { impl_->pair_filter.static_pairs = report; }
-bool PhysicsWorld::static_trigger_contacts() const { return impl_->pair_filter.static_pairs; }
-void PhysicsWorld::set_sync_before_queries(bool sync) { impl_->sync_before_queries = sync; }
-const Vec3& PhysicsWorld::gravity() const { return impl_->gravity; }
+void PhysicsWorld::set_queries_hit_triggers(bool hit) {
+  impl_->hit_triggers = hit;
+}
+bool PhysicsWorld::queries_hit_triggers() const {
+  return impl_->hit_triggers;
+}
+void PhysicsWorld::set_static_trigger_contacts(bool report) {
+  impl_->pair_filter.static_pairs = report;
+}
+bool PhysicsWorld::static_trigger_contacts() const {
+  return impl_->pair_filter.static_pairs;
+}
+void PhysicsWorld::set_sync_before_queries(bool sync) {
+  impl_->sync_before_queries = sync;
+}
+const Vec3& PhysicsWorld::gravity() const {
+  return impl_->gravity;
+}
 
 void PhysicsWorld::set_gravity(const Vec3& gravity) {
   impl_->gravity = gravity;
   impl_->dynamics.setGravity(to_bt(gravity));
-  for (auto& b : impl_->bodies) impl_->apply_gravity(*b);
+  for (auto& b : impl_->bodies)
+    impl_->apply_gravity(*b);
 }
 
-void PhysicsWorld::sync_transforms() { impl_->sync_all(); }
-std::size_t PhysicsWorld::collider_count() const { return impl_->records.size(); }
-std::size_t PhysicsWorld::body_count() const { return impl_->bodies.size(); }
+void PhysicsWorld::sync_transforms() {
+  impl_->sync_all();
+}
+std::size_t PhysicsWorld::collider_count() const {
+  return impl_->records.size();
+}
+std::size_t PhysicsWorld::body_count() const {
+  return impl_->bodies.size();
+}
 
 void PhysicsWorld::add_collider(Collider& collider) {
   if (collider.record_) return;
@@ -860,6 +850,7 @@ void PhysicsWorld::add_collider(Collider& collider) {
   r.shape = collider.world_shape();
   r.bt_shape = make_shape(r.shape);
   collider.record_ = &r;
+  collider.physics_id_ = r.id;
   w.records.push_back(std::move(record));
   w.insert(r);
   // Colliders under a character now ride with it.
@@ -876,9 +867,13 @@ void PhysicsWorld::collider_moved(Collider& collider) {
   r.seen_rotation = r.transform->rotation();
   r.seen_scale = r.transform->lossy_scale();
   impl_->place(r, collider.world_shape());
+  // A collider moved on its body changes the body's shape.
+  if (r.body && r.group == group_carried) impl_->rebuild_body(*r.body);
 }
 
-void PhysicsWorld::collider_kind_changed(Collider& collider) { impl_->refresh(*collider.record_); }
+void PhysicsWorld::collider_kind_changed(Collider& collider) {
+  impl_->refresh(*collider.record_);
+}
 
 void PhysicsWorld::character_moved(CharacterBody& body, const ColliderShape& shape) {
   ColliderRecord& r = *body.record_;
@@ -912,7 +907,8 @@ void PhysicsWorld::body_changed(Rigidbody& body) {
   ++b.batch;
   // Kinematic and dynamic bodies carry their colliders differently.
   const std::vector<ColliderRecord*> members = b.members;
-  for (ColliderRecord* m : members) impl_->refresh(*m);
+  for (ColliderRecord* m : members)
+    impl_->refresh(*m);
   --b.batch;
   impl_->rebuild_body(b);
 }

@@ -53,15 +53,17 @@ class PhysicsWorld : public WorldSystem {
   bool raycast(const Vec3& origin, const Vec3& direction, float max_distance = unlimited,
                LayerMask layer_mask = default_query_mask, RaycastHit* hit = nullptr);
   // Every collider along the ray, nearest first.
-  std::vector<RaycastHit> raycast_all(const Vec3& origin, const Vec3& direction, float max_distance = unlimited,
+  std::vector<RaycastHit> raycast_all(const Vec3& origin, const Vec3& direction,
+                                      float max_distance = unlimited,
                                       LayerMask layer_mask = default_query_mask);
   // The colliders that overlap a ball, each once.
-  std::vector<Collider*> overlap_sphere(const Vec3& center, float radius, LayerMask layer_mask = default_query_mask);
+  std::vector<Collider*> overlap_sphere(const Vec3& center, float radius,
+                                        LayerMask layer_mask = default_query_mask);
   // Sweeps an upright capsule (cap centres `half_height` above and below `center`) along `delta`
   // against solid colliders, leaving out triggers, those carried by `ignore` (a body component) and
   // surfaces it moves along or away from. Sees colliders as of the last step or query.
-  bool capsule_cast(const Vec3& center, float radius, float half_height, const Vec3& delta, const Component* ignore,
-                    SweepHit* hit);
+  bool capsule_cast(const Vec3& center, float radius, float half_height, const Vec3& delta,
+                    const Component* ignore, SweepHit* hit);
   // A ray from `origin` to `origin + delta` against solid colliders, leaving out triggers and those
   // carried by `ignore`, whatever their layers. Sees colliders as of the last step or query.
   bool solid_raycast(const Vec3& origin, const Vec3& delta, const Component* ignore, SweepHit* hit);

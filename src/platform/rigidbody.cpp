@@ -14,7 +14,8 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::on_create() {
-  if (!(mass_ > 0.0f)) log::warn("Rigidbody on {}: mass {} must be above 0; 1 is used", object().path(), mass_);
+  if (!(mass_ > 0.0f))
+    log::warn("Rigidbody on {}: mass {} must be above 0; 1 is used", object().path(), mass_);
   if (drag_ < 0.0f) log::warn("Rigidbody on {}: negative drag {}; 0 is used", object().path(), drag_);
 }
 

@@ -13,6 +13,12 @@
 #include "platform/log.h"
 
 namespace engine {
+
+std::uint64_t SettingsStore::next_revision() {
+  // Unique across every store of the process, so a revision also tells which store it came from.
+  static std::uint64_t last = 0;
+  return ++last;
+}
 namespace fs = std::filesystem;
 
 namespace {
@@ -382,6 +388,7 @@ void SettingsStore::set_string(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::put(std::string_view key, Value value) {
+  revision_ = next_revision();
   if (file_still_there()) write_row(key, value);
   const auto it = values_.find(key);
   if (it != values_.end()) {
@@ -400,6 +407,7 @@ void SettingsStore::write_row(std::string_view key, const Value& value) {
 }
 
 void SettingsStore::delete_key(std::string_view key) {
+  revision_ = next_revision();
   if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
   if (!file_still_there()) return;
   int rc = bind_text(delete_key_, 1, key);
@@ -408,6 +416,7 @@ void SettingsStore::delete_key(std::string_view key) {
 }
 
 void SettingsStore::delete_all() {
+  revision_ = next_revision();
   values_.clear();
   if (!file_still_there()) return;
   finish_write(delete_all_, sqlite3_step(delete_all_), "deleting", std::nullopt);

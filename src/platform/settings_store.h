@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,10 @@ class SettingsStore {
   // Removes every key, skipped rows included.
   void delete_all();
 
+  // Changes with every set and delete, and differs between stores, so readers can keep what they
+  // derived from the values for as long as it stays the same.
+  std::uint64_t revision() const { return revision_; }
+
   // True while writes reach the file; false for in-memory stores and after a fallback.
   bool is_persistent() const { return db_ != nullptr; }
   // The file given to `open`; empty for `in_memory` stores.
@@ -69,6 +74,9 @@ class SettingsStore {
 
  private:
   using Value = std::variant<int, float, std::string>;
+
+  static std::uint64_t next_revision();
+  std::uint64_t revision_ = next_revision();
 
   // Lets the mirror be searched by string_view without building a std::string per read.
   struct KeyHash {

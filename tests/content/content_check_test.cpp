@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game_components.h"
+#include "model/mission_database.h"
+#include "model/objective_type.h"
 #include "platform/log_capture.h"
 #include "platform/world.h"
 
@@ -46,6 +48,30 @@ TEST(ContentCheck, BuildSettingsAndTextsAreReadable) {
   auto world = MakeContentWorld();
   EXPECT_FALSE(log.contains("build settings")) << log.text();
   EXPECT_FALSE(log.contains("localization")) << log.text();
+}
+
+}  // namespace
+}  // namespace fivezones
+
+namespace fivezones {
+namespace {
+
+// Every icon the map can show for a mission is a named sprite of the content.
+TEST(ContentCheck, EveryObjectiveIconIsASprite) {
+  auto world = MakeContentWorld();
+  for (ObjectiveType type : kAllObjectiveTypes) {
+    const std::string path = "ObjectiveIcons/" + std::string(engine::enum_name(type));
+    EXPECT_TRUE(world->content().has_sprite(path)) << path;
+  }
+  MissionDatabase::Init();
+  for (int zone = 0; zone < MissionDatabase::ZoneCount; ++zone) {
+    for (int i = 0; i < MissionDatabase::MissionCount(zone); ++i) {
+      const Mission* mission = MissionDatabase::GetMission(zone, i);
+      if (mission->IconName.empty()) continue;
+      EXPECT_TRUE(world->content().has_sprite("ObjectiveIcons/" + mission->IconName)) << mission->Id;
+    }
+  }
+  MissionDatabase::ResetForTests();
 }
 
 }  // namespace

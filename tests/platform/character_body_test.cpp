@@ -22,7 +22,7 @@ constexpr float skin = 0.08f;
 
 // A 2 m tall, 0.5 m radius character whose origin is at its feet, on a floor whose top is y = 0.
 class CharacterBodyTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override { box("Floor", {0, -0.5f, 0}, {40, 1, 40}); }
 
   SceneObject& box(const char* name, const Vec3& position, const Vec3& size, const Vec3& euler = {0, 0, 0}) {
@@ -83,15 +83,25 @@ TEST_F(CharacterBodyTest, SolidThingsStopItButTriggersDoNot) {
     bool blocks;
   };
   const Case cases[] = {
-      {"wall", [](CharacterBodyTest& t) { t.box("Wall", {3.5f, 1, 0}, {1, 4, 10}); }, true},
-      {"another character", [](CharacterBodyTest& t) { t.character({3.5f, skin, 0}); }, true},
+      {"wall",
+       [](CharacterBodyTest& t) {
+         t.box("Wall", {3.5f, 1, 0}, {1, 4, 10});
+       },
+       true},
+      {"another character",
+       [](CharacterBodyTest& t) {
+         t.character({3.5f, skin, 0});
+       },
+       true},
       {"a kinematic body",
        [](CharacterBodyTest& t) {
          t.box("Crate", {3.5f, 0.5f, 0}, {1, 1, 10}).add_component<engine::Rigidbody>()->set_kinematic(true);
        },
        true},
       {"a dynamic body, which it does not push",
-       [](CharacterBodyTest& t) { t.box("Crate", {3.5f, 0.5f, 0}, {1, 1, 10}).add_component<engine::Rigidbody>(); },
+       [](CharacterBodyTest& t) {
+         t.box("Crate", {3.5f, 0.5f, 0}, {1, 1, 10}).add_component<engine::Rigidbody>();
+       },
        true},
       {"a trigger",
        [](CharacterBodyTest& t) {
@@ -139,10 +149,10 @@ TEST_F(CharacterBodyTest, ClimbsAStepUpToItsStepOffsetButNotATallerOne) {
     float speed;  // m/s
     bool climbs;
   };
-  const Case cases[] = {{0.2f, 3.0f, true}, {0.29f, 3.0f, true}, {0.2f, 0.5f, true}, {0.6f, 3.0f, false},
-                        {1.0f, 3.0f, false}};
+  const Case cases[] = {
+      {0.2f, 3.0f, true}, {0.29f, 3.0f, true}, {0.2f, 0.5f, true}, {0.6f, 3.0f, false}, {1.0f, 3.0f, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.height << " m at " << c.speed << " m/s");
+    SCOPED_TRACE(::testing::Message() << c.height << " m at " << c.speed << " m/s");
     world = content.make_world();
     SetUp();
     box("Step", {4, c.height / 2, 0}, {4, c.height, 10});
@@ -170,13 +180,15 @@ TEST_F(CharacterBodyTest, WalksUpSlopesUnderItsLimitAndStandsOnThem) {
     SetUp();
     // A long plank turned about Z, its surface rising towards +x from about x = 1.
     const float a = glm::radians(c.degrees);
-    const Vec3 centre(1.0f + 5.0f * std::cos(a) + 0.5f * std::sin(a), 5.0f * std::sin(a) - 0.5f * std::cos(a), 0);
+    const Vec3 centre(1.0f + 5.0f * std::cos(a) + 0.5f * std::sin(a), 5.0f * std::sin(a) - 0.5f * std::cos(a),
+                      0);
     box("Ramp", centre, {10, 1, 10}, {0, 0, c.degrees});
     CharacterBody& hero = character({-1, skin, 0});
-    walk(hero, {2, 0, 0}, 90);
+    walk(hero, {2, 0, 0}, 180);
     const float height = feet(hero).y;
     if (c.climbs) {
-      EXPECT_GT(height, 0.5f);
+      // About 4 m up the slope.
+      EXPECT_NEAR(height, 4.0f * std::tan(a), 0.3f);
       // Left standing, it stays where it is.
       const Vec3 there = feet(hero);
       walk(hero, {0, 0, 0}, 60);
@@ -200,7 +212,8 @@ TEST_F(CharacterBodyTest, MoveReportsCeilingsAndWorksWithItsOwnGravity) {
   // Its top stops `skin` below the ceiling at y = 2.5.
   EXPECT_NEAR(feet(hero).y, 2.5f - 2.0f - skin, 0.01f);
   // Game code may fall by its own gravity through move().
-  for (int i = 0; i < 30; ++i) hero.move({0, -0.05f, 0});
+  for (int i = 0; i < 30; ++i)
+    hero.move({0, -0.05f, 0});
   EXPECT_TRUE(hero.is_grounded());
   EXPECT_NEAR(feet(hero).y, skin, 0.01f);
 }

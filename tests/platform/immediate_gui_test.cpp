@@ -16,7 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// A developer panel: a heading in green, then one white-less button per scene name.
+// A developer panel: one button per scene name; the first, a heading, turns the colour green for the rest.
 class ScenePanel : public engine::Component {
  public:
   void on_create() override {

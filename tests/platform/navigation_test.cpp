@@ -296,5 +296,54 @@ TEST_F(NavigationTest, CrowdGrowsPastItsFirstSizeAndARebuildKeepsAgentsGoing) {
   EXPECT_LT(distance_xz(walker->transform().position(), goal), 0.1f);
 }
 
+// Ground, a wall and a few things that are not obstacles, as a scene gives them; a second scene adds a
+// bridge to the east.
+TEST(NavigationScene, MeshComesFromStaticBoxCollidersOfEveryLoadedScene) {
+  TestContent content;
+  content.scene("Yard", R"({"objects": [
+    {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+    {"name": "Wall", "position": [0, 0, 0], "components": [
+      {"type": "BoxCollider", "center": [0, 1, 0], "size": [8, 2, 2]}]},
+    {"name": "Sensor", "position": [0, 1, 6], "components": [
+      {"type": "BoxCollider", "size": [4, 2, 4], "is_trigger": true}]},
+    {"name": "Crate", "position": [-6, 0.5, 6], "components": [
+      {"type": "BoxCollider", "size": [2, 1, 2]}, {"type": "Rigidbody", "is_kinematic": true}]},
+    {"name": "Walker", "position": [0, 0, -6], "components": [
+      {"type": "NavAgent"}, {"type": "BoxCollider", "center": [0, 1, 0], "size": [1, 2, 1]}]}]})");
+  content.scene("Annex", R"({"objects": [
+    {"name": "Bridge", "position": [20, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 4]}]}]})");
+  auto world = content.make_world();
+  world->load_scene("Yard");
+  world->tick();
+  auto* nav = world->system<engine::Navigation>();
+  ASSERT_TRUE(nav->has_nav_mesh());
+  auto* walker = world->find_object("Walker")->get_component<NavAgent>();
+  ASSERT_TRUE(walker->is_on_nav_mesh());
+  // Neither a body's collider nor the agent's own leaves a hole in the ground.
+  Vec3 hit;
+  for (const Vec3& at : {Vec3(-6.0f, 0.0f, 6.0f), Vec3(0.0f, 0.0f, -6.0f)}) {
+    ASSERT_TRUE(nav->sample_position(at, 1.0f, hit));
+    EXPECT_LT(distance_xz(hit, at), 0.01f) << at.x << ", " << at.z;
+  }
+
+  // Around the wall, through the trigger.
+  const Vec3 goal{0.0f, 0.0f, 6.0f};
+  ASSERT_TRUE(walker->set_destination(goal));
+  for (int frame = 0; frame < 900 && walker->has_path(); ++frame) {
+    world->tick();
+    ASSERT_FALSE(inside_wall(walker->transform().position()));
+  }
+  EXPECT_LT(distance_xz(walker->transform().position(), goal), 0.1f);
+
+  const Vec3 east{28.0f, 0.0f, 0.0f};
+  EXPECT_FALSE(walker->set_destination(east));
+  world->load_scene_additive("Annex");
+  world->tick();
+  ASSERT_TRUE(walker->set_destination(east));
+  for (int frame = 0; frame < 1200 && walker->has_path(); ++frame)
+    world->tick();
+  EXPECT_LT(distance_xz(walker->transform().position(), east), 0.1f);
+}
+
 }  // namespace
 }  // namespace fivezones::testing

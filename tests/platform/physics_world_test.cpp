@@ -12,6 +12,7 @@
 #include "platform/rigidbody.h"
 #include "platform/sphere_collider.h"
 #include "platform/world.h"
+#include "support/recorder.h"
 #include "support/test_world.h"
 
 namespace fivezones::testing {
@@ -61,8 +62,14 @@ TEST_F(Physics, RayReportsPointNormalAndDistanceOnEachShape) {
     Vec3 point;
   };
   const Case cases[] = {
-      {"box", [](SceneObject& o) { o.add_component<BoxCollider>()->set_size({2, 2, 2}); }, {0, 0, 9}},
-      {"sphere", [](SceneObject& o) { o.add_component<engine::SphereCollider>()->set_radius(1.5f); }, {0, 0, 8.5f}},
+      {"box",
+       [](SceneObject& o) {
+         o.add_component<BoxCollider>()->set_size({2, 2, 2});
+       },
+       {0, 0, 9}},
+      {"sphere",
+       [](SceneObject& o) { o.add_component<engine::SphereCollider>()->set_radius(1.5f); },
+       {0, 0, 8.5f}},
       {"capsule lying along the ray",
        [](SceneObject& o) {
          o.transform().set_euler_angles({90, 0, 0});
@@ -103,9 +110,11 @@ TEST_F(Physics, LayerMaskChoosesWhatTheRaySees) {
   box("Hidden", {0, 0, 10}, {2, 2, 2}).set_layer(engine::physics_layers::ignore_raycast);
   box("Far", {0, 0, 15}, {2, 2, 2});
   EXPECT_EQ(first_hit({0, 0, 0}), "Near");
-  EXPECT_EQ(first_hit({0, 0, 0}, PhysicsWorld::unlimited, engine::default_query_mask & ~engine::layer_mask(10)),
-            "Far");
-  EXPECT_EQ(first_hit({0, 0, 0}, PhysicsWorld::unlimited, engine::layer_mask(engine::physics_layers::ignore_raycast)),
+  EXPECT_EQ(
+      first_hit({0, 0, 0}, PhysicsWorld::unlimited, engine::default_query_mask & ~engine::layer_mask(10)),
+      "Far");
+  EXPECT_EQ(first_hit({0, 0, 0}, PhysicsWorld::unlimited,
+                      engine::layer_mask(engine::physics_layers::ignore_raycast)),
             "Hidden");
   EXPECT_EQ(first_hit({0, 0, 0}, PhysicsWorld::unlimited, engine::no_layers_mask), "");
   // A layer set after the collider was made counts at once.
@@ -117,23 +126,37 @@ TEST_F(Physics, RayNeverHitsAColliderItStartsInside) {
   struct Case {
     const char* name;
     std::function<void(SceneObject&)> add;
+    // Starting points inside, some a hair from the surface the ray leaves through.
+    std::vector<Vec3> inside;
   };
   const Case cases[] = {
-      {"box", [](SceneObject& o) { o.add_component<BoxCollider>()->set_size({4, 4, 4}); }},
+      {"box",
+       [](SceneObject& o) {
+         o.add_component<BoxCollider>()->set_size({4, 4, 4});
+       },
+       {{0, 0, 0}, {0, 0, 1.97f}, {0, 1.9f, 1.9f}, {0, 0, -1.97f}}},
       {"turned box",
        [](SceneObject& o) {
          o.transform().set_euler_angles({0, 30, 10});
          o.add_component<BoxCollider>()->set_size({4, 4, 4});
-       }},
-      {"sphere", [](SceneObject& o) { o.add_component<engine::SphereCollider>()->set_radius(2); }},
-      {"capsule", [](SceneObject& o) { o.add_component<engine::CapsuleCollider>()->set_height(4); }},
+       },
+       {{0, 0, 0}, {0, 0, 1.5f}}},
+      {"sphere",
+       [](SceneObject& o) { o.add_component<engine::SphereCollider>()->set_radius(2); },
+       {{0, 0, 0}, {0, 0, 1.97f}, {0, 0, -1.97f}}},
+      {"capsule",
+       [](SceneObject& o) { o.add_component<engine::CapsuleCollider>()->set_height(4); },
+       {{0, 0, 0}, {0, 1.9f, 0.0f}, {0, 0, 0.47f}, {0, 0, -0.47f}}},
   };
   box("Wall", {0, 0, 10}, {4, 4, 1});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SceneObject& shell = world->create_object("Shell");
     c.add(shell);
-    EXPECT_EQ(first_hit({0, 0, 0}), "Wall");
+    for (const Vec3& origin : c.inside) {
+      SCOPED_TRACE(::testing::Message() << origin.x << ", " << origin.y << ", " << origin.z);
+      EXPECT_EQ(first_hit(origin), "Wall");
+    }
     // From outside it is hit as usual.
     EXPECT_EQ(first_hit({0, 0, -5}), "Shell");
     world->destroy(&shell);
@@ -243,7 +266,7 @@ TEST_F(Physics, CollidersComeFromSceneContent) {
      "components": [{"type": "SphereCollider", "radius": 2, "is_trigger": true}]},
     {"name": "Pole", "position": [-5, 0, 10],
      "components": [{"type": "CapsuleCollider", "radius": 0.25, "height": 6, "center": [0, 3, 0]}]}]})",
-                                   "test scene"));
+                                  "test scene"));
   EXPECT_EQ(world->content_error_count(), 0);
   RaycastHit hit;
   // Scale 2 doubles the size and the offset: the box spans z 11..13.
@@ -340,7 +363,8 @@ class TriggerPairing : public Physics, public ::testing::WithParamInterface<Pair
     other_log = world->find_object("Other")->add_component<TriggerLog>();
   }
   void steps(int n) {
-    for (int i = 0; i < n; ++i) world->tick(0.02f);
+    for (int i = 0; i < n; ++i)
+      world->tick(0.02f);
   }
 
   TriggerLog* trigger_log = nullptr;
@@ -387,8 +411,8 @@ TEST_P(TriggerPairing, EntersAgainAfterLeaving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, TriggerPairing, ::testing::ValuesIn(pairings),
-                         [](const ::testing::TestParamInfo<Pairing>& info) {
-                           std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<Pairing>& pairing) {
+                           std::string name = pairing.param.name;
                            for (char& ch : name) {
                              if (ch == ' ') ch = '_';
                            }
@@ -404,7 +428,8 @@ TEST_F(Physics, ObjectDestroyedInATriggerCallbackHearsNothingMore) {
   coin.add_component<TriggerLog>()->on_enter = [&] { ++coin_enters; };
   // The zone was made first, so it hears of the pair first.
   zone_log->on_enter = [&] { world->destroy(&coin); };
-  for (int i = 0; i < 3; ++i) world->tick(0.02f);
+  for (int i = 0; i < 3; ++i)
+    world->tick(0.02f);
   EXPECT_EQ(zone_log->enters, 1);
   EXPECT_EQ(zone_log->stays, 0);
   EXPECT_EQ(coin_enters, 0);
@@ -418,7 +443,8 @@ TEST_F(Physics, StaticTriggerContactsWithStaticCollidersCanBeTurnedOff) {
   SceneObject& ball = world->create_object("Ball");
   ball.add_component<engine::SphereCollider>();
   ball.add_component<engine::Rigidbody>()->set_use_gravity(false);
-  for (int i = 0; i < 3; ++i) world->tick(0.02f);
+  for (int i = 0; i < 3; ++i)
+    world->tick(0.02f);
   EXPECT_EQ(zone_log->enters, 1);
   EXPECT_EQ(zone_log->last_other, "Ball");
 }
@@ -426,7 +452,8 @@ TEST_F(Physics, StaticTriggerContactsWithStaticCollidersCanBeTurnedOff) {
 TEST_F(Physics, TriggerFlushOnAFloorDoesNotTouchIt) {
   auto* zone_log = box("Zone", {0, 1, 0}, {2, 2, 2}, true).add_component<TriggerLog>();
   box("Floor", {0, -0.5f, 0}, {10, 1, 10});
-  for (int i = 0; i < 3; ++i) world->tick(0.02f);
+  for (int i = 0; i < 3; ++i)
+    world->tick(0.02f);
   EXPECT_EQ(zone_log->enters, 0);
 }
 

@@ -32,7 +32,8 @@ class RigidbodyTest : public ::testing::Test {
     o.add_component<engine::BoxCollider>()->set_size({20, 1, 20});
   }
   void steps(int n) {
-    for (int i = 0; i < n; ++i) world->tick(0.02f);
+    for (int i = 0; i < n; ++i)
+      world->tick(0.02f);
   }
 
   TestContent content;
@@ -121,7 +122,8 @@ TEST_F(RigidbodyTest, AddedAtRunTimeToAnObjectWithACollider) {
   EXPECT_TRUE(crate.get_component<engine::BoxCollider>()->is_static());
   crate.add_component<Rigidbody>();
   EXPECT_FALSE(crate.get_component<engine::BoxCollider>()->is_static());
-  EXPECT_EQ(crate.get_component<engine::BoxCollider>()->attached_rigidbody(), crate.get_component<Rigidbody>());
+  EXPECT_EQ(crate.get_component<engine::BoxCollider>()->attached_rigidbody(),
+            crate.get_component<Rigidbody>());
   auto* foot = crate.add_component<engine::BoxCollider>();
   foot->set_center({0, -1, 0});
   steps(150);
@@ -163,7 +165,7 @@ TEST_F(RigidbodyTest, ContentSetsItsFieldsAndBadMassIsReported) {
     {"name": "Ball", "components": [{"type": "SphereCollider"},
       {"type": "Rigidbody", "mass": 3, "use_gravity": false, "is_kinematic": true, "drag": 0.5}]},
     {"name": "Bad", "position": [5, 0, 0], "components": [{"type": "Rigidbody", "mass": 0}]}]})",
-                                   "test scene"));
+                                  "test scene"));
   const auto* body = world->find_object("Ball")->get_component<Rigidbody>();
   EXPECT_EQ(body->mass(), 3.0f);
   EXPECT_FALSE(body->use_gravity());
