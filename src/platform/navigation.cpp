@@ -9,6 +9,8 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/collider.h"
 #include "platform/component_registry.h"
@@ -162,6 +164,21 @@ struct Navigation::Impl {
     return total;
   }
 
+  // A target out of reach (or being searched for by the crowd) that stays on the same polygon: the
+  // crowd goes on with what it has and tries again on its own now and then, so many agents after one
+  // unreachable target cost no search each.
+  bool keep_trying(dtCrowdAgent& ag, dtPolyRef ref, const Vec3& target) const {
+    const bool searching = ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+                           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    const bool out_of_reach = ag.targetState == DT_CROWDAGENT_TARGET_VALID && ag.partial;
+    if (!(searching || out_of_reach) || ref != ag.targetRef) return false;
+    ag.targetPos[0] = target.x;
+    ag.targetPos[1] = target.y;
+    ag.targetPos[2] = target.z;
+    return true;
+  }
+
   // A destination that moved a little: extend the corridor over the mesh to it, which costs far less
   // than a new search. False when that does not reach it (a wall between) or it drifted too far.
   bool stretch_path(dtCrowdAgent& ag, dtPolyRef ref, const Vec3& target, const Vec3& planned_to) {
@@ -248,8 +265,10 @@ bool Navigation::build_from_triangles(const std::vector<Vec3>& vertices, const s
   impl_->mesh = std::move(mesh);
   impl_->lookup_valid = false;
   warned_no_mesh_ = false;
-  for (NavAgent* agent : agents_)
+  for (NavAgent* agent : agents_) {
     agent->crowd_index_ = -1;
+    if (!impl_->mesh) agent->path_active_ = false;
+  }
   if (!impl_->mesh) return false;
   impl_->query.reset(dtAllocNavMeshQuery());
   if (!impl_->query || dtStatusFailed(impl_->query->init(impl_->mesh.get(), query_nodes))) {
@@ -277,8 +296,10 @@ bool Navigation::rebuild() {
 }
 
 void Navigation::clear() {
-  for (NavAgent* agent : agents_)
+  for (NavAgent* agent : agents_) {
     agent->crowd_index_ = -1;
+    agent->path_active_ = false;
+  }
   impl_->crowd.reset();
   impl_->query.reset();
   impl_->mesh.reset();
@@ -435,6 +456,7 @@ bool Navigation::plan(NavAgent& agent) {
   const bool following = agent.path_active_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID;
   if (following && snapped == agent.target_on_mesh_) return true;
   agent.target_on_mesh_ = snapped;
+  if (agent.path_active_ && impl_->keep_trying(ag, ref, snapped)) return true;
   if (following && impl_->stretch_path(ag, ref, snapped, agent.planned_to_)) return true;
   agent.path_active_ = impl_->plan_path(ag, ref, snapped);
   if (agent.path_active_) agent.planned_to_ = snapped;
@@ -540,6 +562,7 @@ void Navigation::write_back(NavAgent& agent, float dt) {
     impl_->crowd->resetMoveTarget(agent.crowd_index_);
     if (!agent.auto_braking_) zero_motion(ag);
   }
+  if (std::getenv("NAVDBG")) std::fprintf(stderr, "pos %.3f %.3f %.3f vel %.3f %.3f nvel %.3f %.3f dvel %.3f %.3f ncorn %d state %d partial %d target %.3f %.3f %.3f\n", ag.npos[0], ag.npos[1], ag.npos[2], ag.vel[0], ag.vel[2], ag.nvel[0], ag.nvel[2], ag.dvel[0], ag.dvel[2], ag.ncorners, ag.targetState, ag.partial, ag.corridor.getTarget()[0], ag.corridor.getTarget()[1], ag.corridor.getTarget()[2]);
   Transform& transform = agent.transform();
   const Vec3 position = to_vec3(ag.npos);
   const Vec3 flat(ag.vel[0], 0.0f, ag.vel[2]);

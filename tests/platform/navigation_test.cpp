@@ -251,6 +251,24 @@ TEST_F(NavigationTest, DestroyedAgentLeavesTheCrowdWhileOthersKeepMoving) {
   EXPECT_LT(distance_xz(newcomer->transform().position(), newcomer_goal), 0.1f);
 }
 
+TEST_F(NavigationTest, UnreachableTargetIsApproachedAsCloseAsTheMeshAllows) {
+  build_ground_with_wall();
+  NavAgent* agent = spawn("Walker", {0.0f, 0.0f, -6.0f});
+  // On top of the wall: mesh there, but no way up.
+  const Vec3 on_wall{0.0f, 2.0f, 0.0f};
+  ASSERT_TRUE(agent->set_destination(on_wall));
+  EXPECT_TRUE(run_until_arrived(*agent, 600)) << agent->remaining_distance() << " m left";
+  const Vec3 below{0.0f, 0.0f, -1.5f};
+  EXPECT_LT(distance_xz(agent->transform().position(), below), 0.2f);
+  EXPECT_NEAR(agent->transform().position().y, 0.0f, 0.15f);
+  // Asked again every frame, it stays put.
+  for (int frame = 0; frame < 120; ++frame) {
+    EXPECT_TRUE(agent->set_destination(on_wall));
+    world->tick();
+  }
+  EXPECT_LT(distance_xz(agent->transform().position(), below), 0.2f);
+}
+
 TEST_F(NavigationTest, AgentChasingATargetThatMovesEveryFrameCatchesIt) {
   build_ground_with_wall();
   NavAgent* chaser = spawn("Chaser", {-8.0f, 0.0f, -8.0f});
