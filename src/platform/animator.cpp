@@ -13,35 +13,23 @@ namespace engine {
 
 // Entries of the nested lists are objects read with the same rules as component fields, so their
 // errors name the entry ("Animator.layers[0].states[2].length: expected a number").
-template <>
-void Fields::read_into<Animator::State>(const nlohmann::json& j, Animator::State& value,
-                                        const std::string& where) {
-  if (!j.is_object()) {
-    report(where, "expected an object");
-    return;
-  }
-  Fields f(j, context_, self_, where);
+
+// Content form of one State entry.
+static void describe_entry(Fields& f, Animator::State& value) {
   f.field("name", value.name);
   f.field("length", value.length);
   f.field("loop", value.loop);
   f.field("speed", value.speed);
-  f.report_unknown_keys();
-  if (value.name.empty()) report(where + ".name", "a state needs a name");
+  if (value.name.empty()) f.report(f.where() + ".name", "a state needs a name");
   if (value.length < 0.0f || value.speed < 0.0f) {
-    report(where, "length and speed must not be negative");
+    f.report(f.where(), "length and speed must not be negative");
     value.length = std::max(value.length, 0.0f);
     value.speed = std::max(value.speed, 0.0f);
   }
 }
 
-template <>
-void Fields::read_into<Animator::Transition>(const nlohmann::json& j, Animator::Transition& value,
-                                             const std::string& where) {
-  if (!j.is_object()) {
-    report(where, "expected an object");
-    return;
-  }
-  Fields f(j, context_, self_, where);
+// Content form of one Transition entry.
+static void describe_entry(Fields& f, Animator::Transition& value) {
   f.field("from", value.from);
   f.field("to", value.to);
   f.field("trigger", value.trigger);
@@ -49,44 +37,27 @@ void Fields::read_into<Animator::Transition>(const nlohmann::json& j, Animator::
   f.field("equals", value.equals);
   f.field("duration", value.duration);
   f.field("exit_time", value.exit_time);
-  f.report_unknown_keys();
 }
 
-template <>
-void Fields::read_into<Animator::Layer>(const nlohmann::json& j, Animator::Layer& value,
-                                        const std::string& where) {
-  if (!j.is_object()) {
-    report(where, "expected an object");
-    return;
-  }
-  Fields f(j, context_, self_, where);
+// Content form of one Layer entry.
+static void describe_entry(Fields& f, Animator::Layer& value) {
   f.field("name", value.name);
   f.field("default_state", value.default_state);
   f.field("states", value.states);
   f.field("transitions", value.transitions);
-  f.report_unknown_keys();
 }
 
-template <>
-void Fields::read_into<Animator::Parameter>(const nlohmann::json& j, Animator::Parameter& value,
-                                            const std::string& where) {
-  if (!j.is_object()) {
-    report(where, "expected an object");
-    return;
-  }
-  Fields f(j, context_, self_, where);
+// Content form of one Parameter entry.
+static void describe_entry(Fields& f, Animator::Parameter& value) {
   f.field("name", value.name);
   f.field("type", value.type);
   // A bool or trigger may give its default as true/false; anything else is a number.
-  if (auto it = j.find("default"); it != j.end() && it->is_boolean()) {
-    bool flag = false;
-    f.field("default", flag);
-    value.default_value = flag ? 1.0f : 0.0f;
+  if (const nlohmann::json* given = f.take("default"); given && given->is_boolean()) {
+    value.default_value = given->get<bool>() ? 1.0f : 0.0f;
   } else {
     f.field("default", value.default_value);
   }
-  f.report_unknown_keys();
-  if (value.name.empty()) report(where + ".name", "a parameter needs a name");
+  if (value.name.empty()) f.report(f.where() + ".name", "a parameter needs a name");
 }
 
 Animator::Animator() = default;

@@ -13,37 +13,23 @@ namespace engine {
 
 // Entries of the nested lists ("clips", "events") are objects read with the same rules as component
 // fields, so their errors name the entry ("Animation.clips[1].length: expected a number").
-template <>
-void Fields::read_into<AnimationEvent>(const nlohmann::json& j, AnimationEvent& value,
-                                       const std::string& where) {
-  if (!j.is_object()) {
-    report(where, "expected an object");
-    return;
-  }
-  Fields f(j, context_, self_, where);
+// Content form of one AnimationEvent entry.
+static void describe_entry(Fields& f, AnimationEvent& value) {
   f.field("time", value.time);
   f.field("function", value.function);
-  f.report_unknown_keys();
 }
 
-template <>
-void Fields::read_into<AnimationClip>(const nlohmann::json& j, AnimationClip& value,
-                                      const std::string& where) {
-  if (!j.is_object()) {
-    report(where, "expected an object");
-    return;
-  }
-  Fields f(j, context_, self_, where);
+// Content form of one AnimationClip entry.
+static void describe_entry(Fields& f, AnimationClip& value) {
   f.field("name", value.name);
   f.field("length", value.length);
   f.field("wrap", value.wrap);
   f.field("speed", value.speed);
   f.field("layer", value.layer);
   f.field("events", value.events);
-  f.report_unknown_keys();
-  if (value.name.empty()) report(where + ".name", "a clip needs a name");
+  if (value.name.empty()) f.report(f.where() + ".name", "a clip needs a name");
   if (value.length < 0.0f) {
-    report(where + ".length", "must not be negative");
+    f.report(f.where() + ".length", "must not be negative");
     value.length = 0.0f;
   }
 }

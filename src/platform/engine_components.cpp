@@ -5,6 +5,7 @@
 #include "platform/navigation.h"
 #include "platform/physics_components.h"
 #include "platform/presentation.h"
+#include "platform/touch_controls.h"
 #include "platform/ui_components.h"
 #include "platform/world.h"
 
@@ -17,7 +18,8 @@ void register_engine_components(ComponentRegistry& registry) {
   register_ui_components(registry);
   register_navigation_components(registry);
   register_physics_components(registry);
-  (void)registry;
+  // The on-screen joystick stand-in drives a character body from the input axes.
+  registry.add<TouchControls>("TouchControls");
 }
 
 void install_engine_systems(World& world) {
@@ -27,7 +29,6 @@ void install_engine_systems(World& world) {
   install_ui(world);
   install_navigation(world);
   install_physics(world);
-  (void)world;
 }
 
 }  // namespace engine

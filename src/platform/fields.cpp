@@ -51,6 +51,13 @@ void Fields::report(const std::string& where, const std::string& what) {
   context_.report(&self_, where + ": " + what);
 }
 
+const nlohmann::json* Fields::take(std::string_view name) {
+  std::string key(name);
+  read_keys_.insert(key);
+  auto it = source_.find(key);
+  return it == source_.end() ? nullptr : &*it;
+}
+
 void Fields::report_unknown_keys() {
   for (const auto& [key, value] : source_.items()) {
     if (key == "type" || key == "enabled" || read_keys_.count(key)) continue;

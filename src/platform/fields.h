@@ -26,6 +26,25 @@ class SceneObject;
 // degrees), Color ([r,g,b(,a)] or "#RRGGBB(AA)"), named enums (by name or number), TemplateRef
 // ("@Path"), Ref<SceneObject> and Ref<Component types> (object paths inside the loaded file), and
 // std::vector of any of these. A value of the wrong type is reported and skipped.
+//
+// Plain structs nested in content (a list of clips, of transitions) read as JSON objects once their
+// namespace declares `void describe_entry(Fields&, T&)`, which lists the struct's fields the same way.
+// A type that reads from some other JSON shape specialises `FieldReader<T>` instead.
+class Fields;
+
+template <typename T>
+struct FieldReader;  // static void read(Fields&, const nlohmann::json&, T&, const std::string& where);
+
+template <typename T>
+concept DescribedEntry = requires(Fields& f, T& v) {
+  describe_entry(f, v);
+};
+
+template <typename T>
+concept CustomFieldReader = requires(Fields& f, const nlohmann::json& j, T& v, const std::string& where) {
+  FieldReader<T>::read(f, j, v, where);
+};
+
 class Fields {
  public:
   Fields(const nlohmann::json& source, LoadContext& context, SceneObject& self, std::string component_type);
@@ -36,12 +55,19 @@ class Fields {
   // Reports keys of the entry that no field read (typos in content).
   void report_unknown_keys();
 
- private:
+  // The raw value of a key, marked as read, or null when absent: for fields whose shape varies.
+  const nlohmann::json* take(std::string_view name);
+  // Reports a content error at `where` ("Component.field[2].name") of this entry's object.
+  void report(const std::string& where, const std::string& what);
+  // Where this entry's keys are reported from ("Component" or "Component.field[2]").
+  const std::string& where() const { return component_type_; }
+  // Reads any accepted type from `j`, reporting at `where`; for FieldReader specialisations.
   template <typename T>
   void read_into(const nlohmann::json& j, T& value, const std::string& where);
+
+ private:
   template <typename T>
   void defer_ref(const nlohmann::json& j, Ref<T>& value, const std::string& where);
-  void report(const std::string& where, const std::string& what);
 
   static bool read_value(const nlohmann::json& j, bool& v, std::string& error);
   static bool read_value(const nlohmann::json& j, int& v, std::string& error);
@@ -84,7 +110,17 @@ void Fields::field(std::string_view name, T& value) {
 
 template <typename T>
 void Fields::read_into(const nlohmann::json& j, T& value, const std::string& where) {
-  if constexpr (is_ref<T>::value) {
+  if constexpr (CustomFieldReader<T>) {
+    FieldReader<T>::read(*this, j, value, where);
+  } else if constexpr (DescribedEntry<T>) {
+    if (!j.is_object()) {
+      report(where, "expected an object");
+      return;
+    }
+    Fields nested(j, context_, self_, where);
+    describe_entry(nested, value);
+    nested.report_unknown_keys();
+  } else if constexpr (is_ref<T>::value) {
     defer_ref(j, value, where);
   } else if constexpr (is_vector<T>::value) {
     if (!j.is_array()) {

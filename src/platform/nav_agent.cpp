@@ -55,7 +55,7 @@ void NavAgent::stop() {
 void NavAgent::resume() {
   if (!stopped_) return;
   stopped_ = false;
-  if (navigation_) navigation_->resume(*this);
+  if (navigation_) navigation_->apply_params(*this);
 }
 
 void NavAgent::reset_path() {

@@ -92,6 +92,8 @@ class NavAgent : public Component {
   Vec3 target_on_mesh_{0.0f};
   Vec3 planned_to_{0.0f};
   bool warned_off_mesh_ = false;
+  // Walking the last stretch to the destination, without avoidance.
+  bool final_approach_ = false;
 };
 
 }  // namespace engine

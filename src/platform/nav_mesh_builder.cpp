@@ -305,7 +305,9 @@ rcConfig tile_bounds(const TileLayout& layout, const Geometry& geometry, int tx,
   rcConfig cfg = layout.cfg;
   const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
   cfg.bmin[0] = geometry.bmin[0] + static_cast<float>(tx) * layout.tile_width - border;
-  cfg.bmin[1] = geometry.bmin[1];
+  // Almost a cell below the lowest point: surface heights round up to a cell's top, and this way a
+  // surface a whole number of cells above the lowest point comes out where it is, not a cell higher.
+  cfg.bmin[1] = geometry.bmin[1] - 0.99f * cfg.ch;
   cfg.bmin[2] = geometry.bmin[2] + static_cast<float>(tz) * layout.tile_width - border;
   cfg.bmax[0] = geometry.bmin[0] + static_cast<float>(tx + 1) * layout.tile_width + border;
   cfg.bmax[1] = geometry.bmax[1];

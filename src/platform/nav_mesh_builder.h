@@ -21,8 +21,9 @@ struct NavMeshSettings {
   float agent_max_slope = 45.0f;
   // Horizontal voxel size, metres; smaller is finer and slower.
   float cell_size = 0.25f;
-  // Vertical voxel size, metres; agent heights come out within this of the true surface.
-  float cell_height = 0.1f;
+  // Vertical voxel size, metres; agent heights come out within this of the true surface. Heights
+  // span at most 8191 cells (about 400 m at 0.05).
+  float cell_height = 0.05f;
   // Voxels along one side of a tile (tile_size * cell_size metres); grows by itself for huge worlds.
   int tile_size = 64;
   // Islands with fewer cells than this are dropped (boxes' tops, ledges).

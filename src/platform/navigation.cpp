@@ -9,8 +9,6 @@
 #include <array>
 #include <cassert>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/collider.h"
 #include "platform/component_registry.h"
@@ -34,6 +32,8 @@ constexpr float arrive_tolerance = 0.05f;
 // A destination that drifts less than this (metres, or a quarter of the way left when that is more)
 // from where the path was planned to is followed by stretching the path instead of planning again.
 constexpr float min_replan_drift = 1.5f;
+// Within this many agent radii of its destination an agent walks straight in.
+constexpr float final_approach_radii = 2.0f;
 // Below this speed (metres per second) the agent keeps facing where it faces.
 constexpr float min_turn_speed = 0.1f;
 // Transform moves from outside smaller than this (metres) are rounding, not moves.
@@ -56,6 +56,12 @@ float distance_xz_squared(const float* a, const float* b) {
 
 Vec3 to_vec3(const float* v) {
   return {v[0], v[1], v[2]};
+}
+
+void store(float* out, const Vec3& v) {
+  out[0] = v.x;
+  out[1] = v.y;
+  out[2] = v.z;
 }
 
 void zero_motion(dtCrowdAgent& ag) {
@@ -136,9 +142,7 @@ struct Navigation::Impl {
     ag.nneis = 0;
     ag.ncorners = 0;
     zero_motion(ag);
-    ag.npos[0] = position.x;
-    ag.npos[1] = position.y;
-    ag.npos[2] = position.z;
+    store(ag.npos, position);
     ag.state = DT_CROWDAGENT_STATE_WALKING;
     crowd->resetMoveTarget(index);
   }
@@ -168,14 +172,12 @@ struct Navigation::Impl {
   // crowd goes on with what it has and tries again on its own now and then, so many agents after one
   // unreachable target cost no search each.
   bool keep_trying(dtCrowdAgent& ag, dtPolyRef ref, const Vec3& target) const {
-    const bool searching = ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-                           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-                           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    // Requesting, waiting for the queue or waiting for the path.
+    const bool searching = ag.targetState >= DT_CROWDAGENT_TARGET_REQUESTING &&
+                           ag.targetState <= DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
     const bool out_of_reach = ag.targetState == DT_CROWDAGENT_TARGET_VALID && ag.partial;
     if (!(searching || out_of_reach) || ref != ag.targetRef) return false;
-    ag.targetPos[0] = target.x;
-    ag.targetPos[1] = target.y;
-    ag.targetPos[2] = target.z;
+    store(ag.targetPos, target);
     return true;
   }
 
@@ -191,9 +193,7 @@ struct Navigation::Impl {
       return false;
     }
     ag.targetRef = ref;
-    ag.targetPos[0] = target.x;
-    ag.targetPos[1] = target.y;
-    ag.targetPos[2] = target.z;
+    store(ag.targetPos, target);
     return true;
   }
 
@@ -216,9 +216,7 @@ struct Navigation::Impl {
     ag.boundary.reset();
     ag.partial = partial;
     ag.targetRef = ref;
-    ag.targetPos[0] = target.x;
-    ag.targetPos[1] = target.y;
-    ag.targetPos[2] = target.z;
+    store(ag.targetPos, target);
     ag.targetPathqRef = DT_PATHQ_INVALID;
     ag.targetReplan = false;
     ag.targetReplanTime = 0.0f;
@@ -226,20 +224,21 @@ struct Navigation::Impl {
     return true;
   }
 
-  // Arrived once what is left of the path is within the stopping distance; the crowd's next corners
-  // usually tell without measuring the whole path.
-  bool has_arrived(const dtCrowdAgent& ag, float threshold) const {
-    if (ag.ncorners == 0)
-      return distance_xz_squared(ag.npos, ag.corridor.getTarget()) <= threshold * threshold;
+  // Metres to the end through the crowd's next corners, measured from where the agent is now;
+  // `reaches_end` tells whether those corners go all the way.
+  static float corner_distance(const dtCrowdAgent& ag, bool& reaches_end) {
+    if (ag.ncorners == 0) {
+      reaches_end = true;
+      return std::sqrt(distance_xz_squared(ag.npos, ag.corridor.getTarget()));
+    }
     float left = 0.0f;
     const float* from = ag.npos;
     for (int i = 0; i < ag.ncorners; ++i) {
       left += std::sqrt(dtVdistSqr(from, &ag.cornerVerts[i * 3]));
       from = &ag.cornerVerts[i * 3];
     }
-    if (left > threshold) return false;
-    if (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) return true;
-    return remaining(ag) <= threshold;
+    reaches_end = (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+    return left;
   }
 };
 
@@ -352,10 +351,7 @@ void Navigation::reseat_all() {
     if (agent.stopped_) {
       halt(agent);
     } else {
-      float* vel = impl_->crowd->getEditableAgent(agent.crowd_index_)->vel;
-      vel[0] = velocities[i].x;
-      vel[1] = velocities[i].y;
-      vel[2] = velocities[i].z;
+      store(impl_->crowd->getEditableAgent(agent.crowd_index_)->vel, velocities[i]);
     }
   }
 }
@@ -418,7 +414,7 @@ void Navigation::apply_params(NavAgent& agent) {
   p.updateFlags =
       DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
   // Avoidance samples velocities up to the top speed; a stopped agent has none to sample.
-  if (!agent.stopped_) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  if (!agent.stopped_ && !agent.final_approach_) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = 0;
   p.userData = &agent;
@@ -469,10 +465,6 @@ void Navigation::halt(NavAgent& agent) {
   if (!on_mesh(agent)) return;
   apply_params(agent);
   zero_motion(*impl_->crowd->getEditableAgent(agent.crowd_index_));
-}
-
-void Navigation::resume(NavAgent& agent) {
-  apply_params(agent);
 }
 
 void Navigation::reset_path(NavAgent& agent) {
@@ -554,15 +546,34 @@ void Navigation::follow_transform(NavAgent& agent) {
   if (agent.stopped_) halt(agent);
 }
 
-void Navigation::write_back(NavAgent& agent, float dt) {
+// Arrived once what is left of the path is within the stopping distance. The last stretch is walked
+// without obstacle avoidance, which would otherwise keep the agent off a destination that lies at a
+// wall (at the edge of the mesh).
+void Navigation::check_arrival(NavAgent& agent) {
   dtCrowdAgent& ag = *impl_->crowd->getEditableAgent(agent.crowd_index_);
-  if (agent.path_active_ && !agent.stopped_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID &&
-      impl_->has_arrived(ag, std::max(agent.stopping_distance_, arrive_tolerance))) {
-    agent.path_active_ = false;
-    impl_->crowd->resetMoveTarget(agent.crowd_index_);
-    if (!agent.auto_braking_) zero_motion(ag);
+  bool close = false;
+  if (agent.path_active_ && !agent.stopped_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID) {
+    const float threshold = std::max(agent.stopping_distance_, arrive_tolerance);
+    bool reaches_end = false;
+    const float left = Impl::corner_distance(ag, reaches_end);
+    const bool arrived = left <= threshold && (reaches_end || impl_->remaining(ag) <= threshold);
+    if (arrived) {
+      agent.path_active_ = false;
+      impl_->crowd->resetMoveTarget(agent.crowd_index_);
+      if (!agent.auto_braking_) zero_motion(ag);
+    } else {
+      close = reaches_end && left <= final_approach_radii * agent.radius_;
+    }
   }
-  if (std::getenv("NAVDBG")) std::fprintf(stderr, "pos %.3f %.3f %.3f vel %.3f %.3f nvel %.3f %.3f dvel %.3f %.3f ncorn %d state %d partial %d target %.3f %.3f %.3f\n", ag.npos[0], ag.npos[1], ag.npos[2], ag.vel[0], ag.vel[2], ag.nvel[0], ag.nvel[2], ag.dvel[0], ag.dvel[2], ag.ncorners, ag.targetState, ag.partial, ag.corridor.getTarget()[0], ag.corridor.getTarget()[1], ag.corridor.getTarget()[2]);
+  if (close != agent.final_approach_) {
+    agent.final_approach_ = close;
+    apply_params(agent);
+  }
+}
+
+void Navigation::write_back(NavAgent& agent, float dt) {
+  check_arrival(agent);
+  const dtCrowdAgent& ag = *impl_->crowd->getAgent(agent.crowd_index_);
   Transform& transform = agent.transform();
   const Vec3 position = to_vec3(ag.npos);
   const Vec3 flat(ag.vel[0], 0.0f, ag.vel[2]);

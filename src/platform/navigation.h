@@ -35,7 +35,7 @@ class Navigation : public WorldSystem {
   void clear();
   bool has_nav_mesh() const;
 
-  // The nearest point of the mesh within `max_distance` metres of `point` (per axis), into `hit`.
+  // The nearest point of the mesh within `max_distance` metres of `point`, into `hit`.
   bool sample_position(const Vec3& point, float max_distance, Vec3& hit) const;
 
   // Used by the next build.
@@ -55,9 +55,9 @@ class Navigation : public WorldSystem {
   void detach(NavAgent& agent);
   bool plan(NavAgent& agent);
   void halt(NavAgent& agent);
-  void resume(NavAgent& agent);
   void reset_path(NavAgent& agent);
   bool warp(NavAgent& agent, const Vec3& position);
+  // Hands speed, size and the stopped flag to the crowd.
   void apply_params(NavAgent& agent);
   float remaining_distance(const NavAgent& agent) const;
   Vec3 velocity(const NavAgent& agent) const;
@@ -67,6 +67,7 @@ class Navigation : public WorldSystem {
   void reseat_all();
   void note_no_mesh();
   void follow_transform(NavAgent& agent);
+  void check_arrival(NavAgent& agent);
   void write_back(NavAgent& agent, float dt);
 
   World& world_;

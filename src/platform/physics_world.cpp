@@ -4,29 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "platform/character_body.h"
 #include "platform/collider.h"
+#include "platform/physics_world_impl.h"
 #include "platform/rigidbody.h"
 #include "platform/transform.h"
-#include "platform/trigger_contacts.h"
 #include "platform/world.h"
 
 namespace engine {
 namespace {
-
-// Broadphase groups: which kinds of collision object the pair cache matches with which. Characters
-// and kinematic colliders are moved by sweeps and transforms, so they only meet bodies and triggers.
-constexpr int group_static = 1 << 0;
-constexpr int group_kinematic = 1 << 1;
-constexpr int group_character = 1 << 2;
-// Colliders riding on a dynamic body: the body collides for them, they serve queries and triggers.
-constexpr int group_carried = 1 << 3;
-constexpr int group_trigger = 1 << 4;
-constexpr int group_body = 1 << 5;
-constexpr int solid_groups = group_static | group_kinematic | group_character | group_carried;
-constexpr int query_groups = solid_groups | group_trigger;
 
 int mask_for(int group) {
   switch (group) {
@@ -45,9 +32,6 @@ int mask_for(int group) {
   }
 }
 
-// Bits of btCollisionObject::getUserIndex.
-constexpr int tag_record = 1 << 0;
-constexpr int tag_trigger = 1 << 1;
 // Overlaps shallower than this (metres) are touches, not contacts: a trigger flush on a floor stays quiet.
 constexpr btScalar contact_depth = 1e-4f;
 
@@ -65,10 +49,6 @@ Quat to_quat(const btQuaternion& q) {
 }
 btTransform pose(const Vec3& position, const Quat& rotation) {
   return btTransform(to_bt(rotation), to_bt(position));
-}
-
-bool finite(const Vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 std::unique_ptr<btConvexShape> make_shape(const ColliderShape& s) {
@@ -91,14 +71,14 @@ std::unique_ptr<btConvexShape> make_shape(const ColliderShape& s) {
 
 float volume_of(const ColliderShape& s) {
   constexpr float ball = 4.0f / 3.0f * glm::pi<float>();
+  const float r3 = s.radius * s.radius * s.radius;
   switch (s.kind) {
     case ColliderShape::Kind::box:
       return 8.0f * s.half_extents.x * s.half_extents.y * s.half_extents.z;
     case ColliderShape::Kind::sphere:
-      return ball * s.radius * s.radius * s.radius;
+      return ball * r3;
     case ColliderShape::Kind::capsule:
-      return ball * s.radius * s.radius * s.radius +
-             glm::pi<float>() * s.radius * s.radius * 2.0f * s.half_height;
+      return ball * r3 + glm::pi<float>() * s.radius * s.radius * 2.0f * s.half_height;
   }
   return 0.0f;
 }
@@ -109,62 +89,6 @@ btDefaultCollisionConstructionInfo collision_setup() {
   info.m_defaultMaxPersistentManifoldPoolSize = 512;
   info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
   return info;
-}
-
-}  // namespace
-
-struct BodyRecord;
-
-// A collider in the Bullet world.
-struct ColliderRecord {
-  Collider* collider = nullptr;
-  const Transform* transform = nullptr;
-  // Unique for the life of the world; names the record in trigger pairs.
-  std::uint32_t id = 0;
-  std::size_t index = 0;
-  bool character = false;
-  // The body component that carries it (a Rigidbody or CharacterBody), or null when static.
-  const Component* owner = nullptr;
-  Rigidbody* rigidbody = nullptr;
-  BodyRecord* body = nullptr;
-  int group = group_static;
-  // The transform values and world shape it was last placed from.
-  ColliderShape shape;
-  Vec3 seen_position{0.0f};
-  Quat seen_rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  Vec3 seen_scale{0.0f};
-  // The last overlap query that listed it.
-  std::uint32_t stamp = 0;
-  std::unique_ptr<btConvexShape> bt_shape;
-  btCollisionObject object;
-};
-
-// A Rigidbody in the Bullet world; only a dynamic one has a simulated btRigidBody.
-struct BodyRecord {
-  Rigidbody* rigidbody = nullptr;
-  std::size_t index = 0;
-  std::vector<ColliderRecord*> members;
-  std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btRigidBody> body;
-  // In the object's axes from its origin, metres.
-  Vec3 centre_of_mass{0.0f};
-  // The transform pose last written or read, to tell when code moved the object.
-  Vec3 written_position{0.0f};
-  Quat written_rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  // While above 0, rebuilds wait (several members change at once).
-  int batch = 0;
-  bool dirty = false;
-};
-
-namespace {
-
-const ColliderRecord* record_of(const btCollisionObject* object) {
-  return (object->getUserIndex() & tag_record) ? static_cast<const ColliderRecord*>(object->getUserPointer())
-                                               : nullptr;
-}
-
-const ColliderRecord* record_of(const btBroadphaseProxy* proxy) {
-  return record_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
 // Runs the narrow phase on trigger pairs even when both sides rest (static and kinematic colliders
@@ -181,6 +105,7 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
 // Keeps colliders of one body from pairing with each other, and static pairs out when asked.
 class PairFilter final : public btOverlapFilterCallback {
  public:
+  explicit PairFilter(const bool& static_pairs) : static_pairs_(static_pairs) {}
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
         !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) {
@@ -190,234 +115,56 @@ class PairFilter final : public btOverlapFilterCallback {
     const ColliderRecord* b = record_of(p1);
     if (!a || !b) return true;
     if (a->owner && a->owner == b->owner) return false;
-    return static_pairs || a->owner || b->owner;
-  }
-  bool static_pairs = true;
-};
-
-struct QueryFilter {
-  LayerMask mask = default_query_mask;
-  bool triggers = true;
-
-  bool sees(const ColliderRecord& r) const {
-    return !r.collider->is_destroyed() && (triggers || r.group != group_trigger) &&
-           mask_contains(mask, r.collider->object().layer());
-  }
-};
-
-RaycastHit make_hit(const ColliderRecord& r, const btVector3& point, const btVector3& normal,
-                    float distance) {
-  RaycastHit hit;
-  hit.collider = r.collider;
-  hit.object = &r.collider->object();
-  hit.rigidbody = r.rigidbody;
-  hit.point = to_vec(point);
-  hit.normal = glm::normalize(to_vec(normal));
-  hit.distance = distance;
-  return hit;
-}
-
-// The nearest hit, or every hit, of a ray; colliders the ray starts inside are left out.
-class RayCallback final : public btCollisionWorld::RayResultCallback {
- public:
-  RayCallback(const QueryFilter& filter, const Vec3& origin, const btVector3& to, float length,
-              std::vector<RaycastHit>* all)
-      : filter_(filter), origin_(origin), from_(to_bt(origin)), to_(to), length_(length), all_(all) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    if (!(proxy->m_collisionFilterGroup & query_groups)) return false;
-    const ColliderRecord* r = record_of(proxy);
-    return r && filter_.sees(*r) && !r->shape.contains(origin_);
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
-    const btVector3 normal =
-        normal_in_world ? result.m_hitNormalLocal
-                        : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    const btVector3 point = from_.lerp(to_, result.m_hitFraction);
-    const RaycastHit hit =
-        make_hit(*record_of(result.m_collisionObject), point, normal, result.m_hitFraction * length_);
-    m_collisionObject = result.m_collisionObject;
-    if (all_) {
-      all_->push_back(hit);
-      return m_closestHitFraction;
-    }
-    m_closestHitFraction = result.m_hitFraction;
-    best = hit;
-    return result.m_hitFraction;
-  }
-
-  RaycastHit best;
-
- private:
-  QueryFilter filter_;
-  Vec3 origin_;
-  btVector3 from_;
-  btVector3 to_;
-  float length_;
-  std::vector<RaycastHit>* all_;
-};
-
-class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
- public:
-  OverlapCallback(const QueryFilter& filter, const btCollisionObject& probe, std::uint32_t stamp,
-                  std::vector<Collider*>& found)
-      : filter_(filter), probe_(probe), stamp_(stamp), found_(found) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    if (!(proxy->m_collisionFilterGroup & query_groups)) return false;
-    const ColliderRecord* r = record_of(proxy);
-    return r && filter_.sees(*r);
-  }
-
-  btScalar addSingleResult(btManifoldPoint& /*point*/, const btCollisionObjectWrapper* a, int /*part_a*/,
-                           int /*index_a*/, const btCollisionObjectWrapper* b, int /*part_b*/,
-                           int /*index_b*/) override {
-    const btCollisionObject* other =
-        a->getCollisionObject() == &probe_ ? b->getCollisionObject() : a->getCollisionObject();
-    auto* r = const_cast<ColliderRecord*>(record_of(other));
-    if (r && r->stamp != stamp_) {
-      r->stamp = stamp_;
-      found_.push_back(r->collider);
-    }
-    return 0.0f;
+    return static_pairs_ || a->owner || b->owner;
   }
 
  private:
-  QueryFilter filter_;
-  const btCollisionObject& probe_;
-  std::uint32_t stamp_;
-  std::vector<Collider*>& found_;
-};
-
-// What blocks a character: solid colliders other than its own.
-bool blocks(const btBroadphaseProxy* proxy, const Component* ignore) {
-  if (!(proxy->m_collisionFilterGroup & solid_groups)) return false;
-  const ColliderRecord* r = record_of(proxy);
-  return r && r->owner != ignore && r->collider != ignore && !r->collider->is_destroyed();
-}
-
-// The first solid collider a swept shape moves into.
-class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
- public:
-  SweepCallback(const Component* ignore, const btVector3& direction)
-      : ignore_(ignore), direction_(direction) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(proxy, ignore_); }
-
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
-    const btVector3 n = normal_in_world ? result.m_hitNormalLocal
-                                        : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                              result.m_hitNormalLocal;
-    // Sliding along a surface or leaving it is not a hit.
-    if (n.dot(direction_) > btScalar(-1e-4f)) return m_closestHitFraction;
-    m_closestHitFraction = result.m_hitFraction;
-    record = record_of(result.m_hitCollisionObject);
-    normal = n;
-    point = result.m_hitPointLocal;
-    return result.m_hitFraction;
-  }
-
-  const ColliderRecord* record = nullptr;
-  btVector3 normal{0, 0, 0};
-  btVector3 point{0, 0, 0};
-
- private:
-  const Component* ignore_;
-  btVector3 direction_;
-};
-
-class SolidRayCallback final : public btCollisionWorld::ClosestRayResultCallback {
- public:
-  SolidRayCallback(const btVector3& from, const btVector3& to, const Component* ignore)
-      : ClosestRayResultCallback(from, to), ignore_(ignore) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(proxy, ignore_); }
-
- private:
-  const Component* ignore_;
+  const bool& static_pairs_;
 };
 
 }  // namespace
 
-struct PhysicsWorld::Impl {
-  explicit Impl(World& w);
-  ~Impl();
+ColliderRecord::ColliderRecord() : object(std::make_unique<btCollisionObject>()) {}
+ColliderRecord::~ColliderRecord() = default;
+BodyRecord::BodyRecord() = default;
+BodyRecord::~BodyRecord() = default;
 
-  struct Placement {
-    const Component* owner = nullptr;
-    Rigidbody* rigidbody = nullptr;
-    BodyRecord* body = nullptr;
-    int group = group_static;
-  };
+const ColliderRecord* record_of(const btCollisionObject* object) {
+  return (object->getUserIndex() & tag_record) ? static_cast<const ColliderRecord*>(object->getUserPointer())
+                                               : nullptr;
+}
 
-  Placement classify(const ColliderRecord& r) const;
-  void insert(ColliderRecord& r);
-  void extract(ColliderRecord& r);
-  void refresh(ColliderRecord& r) {
-    extract(r);
-    insert(r);
-  }
-  void rescan(SceneObject& root);
-  void remove(Collider& c, Removal how);
-  bool sync(ColliderRecord& r);
-  void sync_all();
-  void place(ColliderRecord& r, const ColliderShape& shape);
-  void reshape(ColliderRecord& r, const ColliderShape& shape);
-
-  void remove_body(BodyRecord& b, Removal how);
-  void drop_simulation(BodyRecord& b);
-  void rebuild_body(BodyRecord& b);
-  void apply_gravity(BodyRecord& b) const;
-  void prepare(BodyRecord& b, float dt);
-  void write_back(BodyRecord& b);
-
-  void collect_contacts();
-  float reach_from(const Vec3& origin) const;
-  bool ray(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask, RaycastHit* hit,
-           std::vector<RaycastHit>* all);
-
-  World& world;
-  btDefaultCollisionConfiguration configuration;
-  TriggerAwareDispatcher dispatcher;
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics;
-  PairFilter pair_filter;
-  // The shape of a dynamic body with no solid collider: it falls but touches nothing.
-  btSphereShape no_shape{0.05f};
-  btSphereShape probe_shape{1.0f};
-  btCollisionObject probe;
-  Vec3 gravity{0.0f, -9.81f, 0.0f};
-  bool hit_triggers = true;
-  bool sync_before_queries = true;
-
-  std::vector<std::unique_ptr<ColliderRecord>> records;
-  std::vector<std::unique_ptr<BodyRecord>> bodies;
-  std::uint32_t next_id = 1;
-  std::uint32_t next_stamp = 1;
-  TriggerContacts contacts;
-};
+const ColliderRecord* record_of(const btBroadphaseProxy* proxy) {
+  return record_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
 
 PhysicsWorld::Impl::Impl(World& w)
     : world(w),
-      configuration(collision_setup()),
-      dispatcher(&configuration),
-      dynamics(&dispatcher, &broadphase, &solver, &configuration) {
-  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pair_filter);
-  dynamics.setGravity(to_bt(gravity));
+      configuration(std::make_unique<btDefaultCollisionConfiguration>(collision_setup())),
+      dispatcher(std::make_unique<TriggerAwareDispatcher>(configuration.get())),
+      broadphase(std::make_unique<btDbvtBroadphase>()),
+      pair_filter(std::make_unique<PairFilter>(static_pairs)),
+      solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      dynamics(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                         configuration.get())),
+      no_shape(std::make_unique<btSphereShape>(0.05f)),
+      probe_shape(std::make_unique<btSphereShape>(1.0f)),
+      probe(std::make_unique<btCollisionObject>()) {
+  broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pair_filter.get());
+  dynamics->setGravity(to_bt(gravity));
   // Bounds of resting objects are refreshed when their transforms move, not at every step.
-  dynamics.setForceUpdateAllAabbs(false);
-  probe.setCollisionShape(&probe_shape);
-  probe.setUserIndex(0);
+  dynamics->setForceUpdateAllAabbs(false);
+  probe->setCollisionShape(probe_shape.get());
+  probe->setUserIndex(0);
 }
 
 PhysicsWorld::Impl::~Impl() {
   for (auto& b : bodies) {
-    if (b->body) dynamics.removeRigidBody(b->body.get());
+    if (b->body) dynamics->removeRigidBody(b->body.get());
     b->rigidbody->record_ = nullptr;
   }
   for (auto& r : records) {
-    dynamics.removeCollisionObject(&r->object);
+    dynamics->removeCollisionObject(r->object.get());
     r->collider->record_ = nullptr;
     r->collider->physics_id_ = 0;
   }
@@ -452,21 +199,26 @@ void PhysicsWorld::Impl::insert(ColliderRecord& r) {
   int flags = p.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (r.group == group_trigger || r.group == group_carried)
     flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  r.object.setCollisionFlags(flags);
-  r.object.setUserIndex(tag_record | (r.group == group_trigger ? tag_trigger : 0));
-  r.object.setUserPointer(&r);
-  r.object.setCollisionShape(r.bt_shape.get());
-  r.object.setWorldTransform(pose(r.shape.center, r.shape.rotation));
-  dynamics.addCollisionObject(&r.object, r.group, mask_for(r.group));
-  r.object.setActivationState(ISLAND_SLEEPING);
+  r.object->setCollisionFlags(flags);
+  r.object->setUserIndex(tag_record | (r.group == group_trigger ? tag_trigger : 0));
+  r.object->setUserPointer(&r);
+  add_to_world(r);
   if (r.body) {
     r.body->members.push_back(&r);
     if (r.group == group_carried) rebuild_body(*r.body);
   }
 }
 
+void PhysicsWorld::Impl::add_to_world(ColliderRecord& r) {
+  r.object->setCollisionShape(r.bt_shape.get());
+  r.object->setWorldTransform(pose(r.shape.center, r.shape.rotation));
+  dynamics->addCollisionObject(r.object.get(), r.group, mask_for(r.group));
+  // Never awake: its bounds move when its transform does (see sync).
+  r.object->setActivationState(ISLAND_SLEEPING);
+}
+
 void PhysicsWorld::Impl::extract(ColliderRecord& r) {
-  dynamics.removeCollisionObject(&r.object);
+  dynamics->removeCollisionObject(r.object.get());
   if (BodyRecord* b = r.body) {
     b->members.erase(std::remove(b->members.begin(), b->members.end(), &r), b->members.end());
     r.body = nullptr;
@@ -487,7 +239,7 @@ void PhysicsWorld::Impl::remove(Collider& c, Removal how) {
   ColliderRecord* r = c.record_;
   if (how == Removal::teardown) {
     // The body may be half torn down as well: stop simulating it rather than rebuild it.
-    dynamics.removeCollisionObject(&r->object);
+    dynamics->removeCollisionObject(r->object.get());
     if (BodyRecord* b = r->body) {
       b->members.erase(std::remove(b->members.begin(), b->members.end(), r), b->members.end());
       if (r->group == group_carried) drop_simulation(*b);
@@ -529,20 +281,17 @@ void PhysicsWorld::Impl::place(ColliderRecord& r, const ColliderShape& shape) {
     return;
   }
   r.shape = shape;
-  r.object.setWorldTransform(pose(shape.center, shape.rotation));
-  dynamics.updateSingleAabb(&r.object);
+  r.object->setWorldTransform(pose(shape.center, shape.rotation));
+  dynamics->updateSingleAabb(r.object.get());
 }
 
 void PhysicsWorld::Impl::reshape(ColliderRecord& r, const ColliderShape& shape) {
-  dynamics.removeCollisionObject(&r.object);
+  dynamics->removeCollisionObject(r.object.get());
   // The old shape lives until its body's compound no longer holds it.
   std::unique_ptr<btConvexShape> old = std::move(r.bt_shape);
   r.shape = shape;
   r.bt_shape = make_shape(shape);
-  r.object.setCollisionShape(r.bt_shape.get());
-  r.object.setWorldTransform(pose(shape.center, shape.rotation));
-  dynamics.addCollisionObject(&r.object, r.group, mask_for(r.group));
-  r.object.setActivationState(ISLAND_SLEEPING);
+  add_to_world(r);
   if (r.body && r.group == group_carried) rebuild_body(*r.body);
 }
 
@@ -563,7 +312,7 @@ void PhysicsWorld::Impl::remove_body(BodyRecord& b, Removal how) {
 void PhysicsWorld::Impl::drop_simulation(BodyRecord& b) {
   if (b.body) {
     b.rigidbody->velocity_ = to_vec(b.body->getLinearVelocity());
-    dynamics.removeRigidBody(b.body.get());
+    dynamics->removeRigidBody(b.body.get());
   }
   b.body.reset();
   b.compound.reset();
@@ -595,7 +344,7 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& b) {
     ++solids;
   }
   b.centre_of_mass = solids > 0 ? weighted / total : Vec3(0.0f);
-  btCollisionShape* shape = &no_shape;
+  btCollisionShape* shape = no_shape.get();
   if (solids > 0) {
     b.compound = std::make_unique<btCompoundShape>(true, solids);
     for (ColliderRecord* m : b.members) {
@@ -615,7 +364,7 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& b) {
   info.m_friction = 0.6f;
   b.body = std::make_unique<btRigidBody>(info);
   b.body->setUserIndex(0);
-  dynamics.addRigidBody(b.body.get(), group_body, solids > 0 ? mask_for(group_body) : 0);
+  dynamics->addRigidBody(b.body.get(), group_body, solids > 0 ? mask_for(group_body) : 0);
   apply_gravity(b);
   b.body->setLinearVelocity(to_bt(rb.velocity_));
   b.body->setAngularVelocity(spin);
@@ -645,7 +394,7 @@ void PhysicsWorld::Impl::prepare(BodyRecord& b, float dt) {
     b.body->setWorldTransform(moved);
     b.body->setInterpolationWorldTransform(moved);
     b.body->activate(true);
-    dynamics.updateSingleAabb(b.body.get());
+    dynamics->updateSingleAabb(b.body.get());
   }
   btVector3 v = b.body->getLinearVelocity() + to_bt(change);
   if (rb.drag() > 0.0f) v /= 1.0f + rb.drag() * dt;
@@ -665,45 +414,20 @@ void PhysicsWorld::Impl::write_back(BodyRecord& b) {
 
 void PhysicsWorld::Impl::collect_contacts() {
   contacts.begin_step();
-  const int count = dispatcher.getNumManifolds();
+  const int count = dispatcher->getNumManifolds();
   for (int i = 0; i < count; ++i) {
-    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
     if (!((m->getBody0()->getUserIndex() | m->getBody1()->getUserIndex()) & tag_trigger)) continue;
     const ColliderRecord* a = record_of(m->getBody0());
     const ColliderRecord* b = record_of(m->getBody1());
     if (!a || !b || a->collider->is_destroyed() || b->collider->is_destroyed()) continue;
-    if (!pair_filter.static_pairs && !a->owner && !b->owner) continue;
+    if (!static_pairs && !a->owner && !b->owner) continue;
     bool overlapping = false;
     for (int p = 0; p < m->getNumContacts() && !overlapping; ++p) {
       overlapping = m->getContactPoint(p).getDistance() < -contact_depth;
     }
     if (overlapping) contacts.add(*a->collider, a->id, *b->collider, b->id);
   }
-}
-
-float PhysicsWorld::Impl::reach_from(const Vec3& origin) const {
-  btVector3 low;
-  btVector3 high;
-  broadphase.getBroadphaseAabb(low, high);
-  const Vec3 far = glm::max(glm::abs(to_vec(low) - origin), glm::abs(to_vec(high) - origin));
-  return glm::length(far) + 1.0f;
-}
-
-bool PhysicsWorld::Impl::ray(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
-                             RaycastHit* hit, std::vector<RaycastHit>* all) {
-  const float length = glm::length(direction);
-  if (records.empty() || !(length > 0.0f) || !(max_distance > 0.0f) || !finite(origin) ||
-      !finite(direction)) {
-    return false;
-  }
-  if (sync_before_queries) sync_all();
-  const float reach = std::min(max_distance, reach_from(origin));
-  const btVector3 to = to_bt(origin + direction / length * reach);
-  RayCallback callback(QueryFilter{mask, hit_triggers}, origin, to, reach, all);
-  dynamics.rayTest(to_bt(origin), to, callback);
-  if (!callback.hasHit()) return false;
-  if (hit && !all) *hit = callback.best;
-  return true;
 }
 
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) {}
@@ -717,7 +441,7 @@ void PhysicsWorld::on_physics_step(float dt) {
     if (b->dirty) w.rebuild_body(*b);
     w.prepare(*b, dt);
   }
-  w.dynamics.stepSimulation(dt, 0, dt);
+  w.dynamics->stepSimulation(dt, 0, dt);
   for (auto& b : w.bodies)
     w.write_back(*b);
   w.collect_contacts();
@@ -737,67 +461,6 @@ void PhysicsWorld::on_object_destroyed(SceneObject& object) {
   }
 }
 
-bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance,
-                           LayerMask layer_mask, RaycastHit* hit) {
-  return impl_->ray(origin, direction, max_distance, layer_mask, hit, nullptr);
-}
-
-std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction,
-                                                  float max_distance, LayerMask layer_mask) {
-  std::vector<RaycastHit> hits;
-  impl_->ray(origin, direction, max_distance, layer_mask, nullptr, &hits);
-  std::sort(hits.begin(), hits.end(),
-            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return hits;
-}
-
-std::vector<Collider*> PhysicsWorld::overlap_sphere(const Vec3& center, float radius, LayerMask layer_mask) {
-  std::vector<Collider*> found;
-  Impl& w = *impl_;
-  if (w.records.empty() || !(radius > 0.0f) || !finite(center) || !std::isfinite(radius)) return found;
-  if (w.sync_before_queries) w.sync_all();
-  w.probe_shape.setUnscaledRadius(radius);
-  w.probe.setWorldTransform(pose(center, quat_identity));
-  OverlapCallback callback(QueryFilter{layer_mask, w.hit_triggers}, w.probe, w.next_stamp++, found);
-  w.dynamics.contactTest(&w.probe, callback);
-  return found;
-}
-
-bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_height, const Vec3& delta,
-                                const Component* ignore, SweepHit* hit) {
-  const float length = glm::length(delta);
-  if (!(length > 0.0f) || !(radius > 0.0f)) return false;
-  const btCapsuleShape shape(radius, 2.0f * std::max(half_height, 0.0f));
-  const btTransform from(btQuaternion::getIdentity(), to_bt(center));
-  const btTransform to(btQuaternion::getIdentity(), to_bt(center + delta));
-  SweepCallback callback(ignore, to_bt(delta / length));
-  impl_->dynamics.convexSweepTest(&shape, from, to, callback);
-  if (!callback.record) return false;
-  if (hit) {
-    hit->collider = callback.record->collider;
-    hit->point = to_vec(callback.point);
-    hit->normal = glm::normalize(to_vec(callback.normal));
-    hit->distance = callback.m_closestHitFraction * length;
-  }
-  return true;
-}
-
-bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Component* ignore,
-                                 SweepHit* hit) {
-  const float length = glm::length(delta);
-  if (!(length > 0.0f)) return false;
-  SolidRayCallback callback(to_bt(origin), to_bt(origin + delta), ignore);
-  impl_->dynamics.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
-  if (!callback.hasHit()) return false;
-  if (hit) {
-    hit->collider = record_of(callback.m_collisionObject)->collider;
-    hit->point = to_vec(callback.m_hitPointWorld);
-    hit->normal = glm::normalize(to_vec(callback.m_hitNormalWorld));
-    hit->distance = callback.m_closestHitFraction * length;
-  }
-  return true;
-}
-
 void PhysicsWorld::set_queries_hit_triggers(bool hit) {
   impl_->hit_triggers = hit;
 }
@@ -805,10 +468,10 @@ bool PhysicsWorld::queries_hit_triggers() const {
   return impl_->hit_triggers;
 }
 void PhysicsWorld::set_static_trigger_contacts(bool report) {
-  impl_->pair_filter.static_pairs = report;
+  impl_->static_pairs = report;
 }
 bool PhysicsWorld::static_trigger_contacts() const {
-  return impl_->pair_filter.static_pairs;
+  return impl_->static_pairs;
 }
 void PhysicsWorld::set_sync_before_queries(bool sync) {
   impl_->sync_before_queries = sync;
@@ -819,7 +482,7 @@ const Vec3& PhysicsWorld::gravity() const {
 
 void PhysicsWorld::set_gravity(const Vec3& gravity) {
   impl_->gravity = gravity;
-  impl_->dynamics.setGravity(to_bt(gravity));
+  impl_->dynamics->setGravity(to_bt(gravity));
   for (auto& b : impl_->bodies)
     impl_->apply_gravity(*b);
 }

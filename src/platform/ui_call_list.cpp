@@ -47,6 +47,7 @@ void UiCallList::add(SceneObject& target, std::string method, std::string argume
 void UiCallList::invoke(const SceneObject& source, std::string_view value) {
   // Index loop: a handler may bind more calls to this list while it runs.
   for (std::size_t i = 0; i < calls_.size(); ++i) {
+    if (calls_[i].method.empty()) continue;  // malformed in content, reported when loaded
     SceneObject* target = calls_[i].target.get();
     const std::string method = calls_[i].method;
     const std::string argument = calls_[i].has_argument ? calls_[i].argument : std::string(value);
@@ -64,40 +65,31 @@ void UiCallList::invoke(const SceneObject& source, std::string_view value) {
   }
 }
 
-template <>
-void Fields::field<UiCallList>(std::string_view name, UiCallList& value) {
-  std::string key(name);
-  read_keys_.insert(key);
-  auto it = source_.find(key);
-  if (it == source_.end()) return;
-  const std::string where = component_type_ + "." + key;
-  if (!it->is_array()) {
-    report(where, "expected a list of {\"target\": path, \"method\": name} entries");
+void describe_entry(Fields& fields, UiCall& call) {
+  const nlohmann::json* target = fields.take("target");
+  fields.field("method", call.method);
+  if (!target || call.method.empty()) {
+    // Kept in the list (deferred targets point into it) but never delivered.
+    fields.report(fields.where(), "expected {\"target\": path, \"method\": name}");
+    call.method.clear();
     return;
   }
-  value.calls_.clear();
-  // The targets resolve after the whole load, into these elements: the list must not grow past this.
-  value.calls_.reserve(it->size());
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    const nlohmann::json& entry = (*it)[i];
-    const std::string entry_where = where + "[" + std::to_string(i) + "]";
-    const auto method = entry.is_object() ? entry.find("method") : entry.end();
-    if (!entry.is_object() || !entry.contains("target") || method == entry.end() || !method->is_string() ||
-        method->get<std::string>().empty()) {
-      report(entry_where, "expected {\"target\": path, \"method\": name}");
-      continue;
-    }
-    UiCall& call = value.calls_.emplace_back();
-    Fields call_fields(entry, context_, self_, entry_where);
-    call_fields.field("target", call.target);
-    call_fields.field("method", call.method);
-    call_fields.read_keys_.insert("argument");
-    if (auto arg = entry.find("argument"); arg != entry.end()) {
-      call.has_argument = argument_text(*arg, call.argument);
-      if (!call.has_argument) report(entry_where + ".argument", "expected a text, a number or true/false");
-    }
-    call_fields.report_unknown_keys();
+  fields.read_into(*target, call.target, fields.where() + ".target");
+  if (const nlohmann::json* given = fields.take("argument")) {
+    call.has_argument = argument_text(*given, call.argument);
+    if (!call.has_argument)
+      fields.report(fields.where() + ".argument", "expected a text, a number or true/false");
   }
+}
+
+void FieldReader<UiCallList>::read(Fields& fields, const nlohmann::json& j, UiCallList& list,
+                                   const std::string& where) {
+  if (!j.is_array()) {
+    fields.report(where, "expected a list of {\"target\": path, \"method\": name} entries");
+    return;
+  }
+  // The targets resolve after the whole load, into these elements: read_into sizes the list once.
+  fields.read_into(j, list.calls_, where);
 }
 
 }  // namespace engine

@@ -41,13 +41,18 @@ class UiCallList {
   void invoke(const SceneObject& source, std::string_view value = {});
 
  private:
-  friend class Fields;
+  friend struct FieldReader<UiCallList>;
 
   std::vector<UiCall> calls_;
 };
 
-// Reads a UiCallList field (a list of {"target", "method", "argument"} entries).
+// One entry of a call list: {"target": path, "method": name, "argument": optional}.
+void describe_entry(Fields& fields, UiCall& call);
+
+// A UiCallList reads as a list of call entries.
 template <>
-void Fields::field<UiCallList>(std::string_view name, UiCallList& value);
+struct FieldReader<UiCallList> {
+  static void read(Fields& fields, const nlohmann::json& j, UiCallList& list, const std::string& where);
+};
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -108,7 +109,7 @@ TEST_F(NavigationTest, AgentWalksAroundTheWallToItsDestination) {
   }
   EXPECT_FALSE(agent->has_path()) << "never arrived; " << agent->remaining_distance() << " m left";
   EXPECT_LT(distance_xz(agent->transform().position(), goal), 0.1f);
-  EXPECT_NEAR(agent->transform().position().y, 0.0f, 0.15f);
+  EXPECT_NEAR(agent->transform().position().y, 0.0f, 0.01f);
   EXPECT_FLOAT_EQ(agent->remaining_distance(), 0.0f);
   EXPECT_TRUE(turned) << "the agent never faced where it was going";
 }
@@ -181,7 +182,7 @@ TEST_F(NavigationTest, WarpTeleportsOntoTheMeshAndDropsThePath) {
   ASSERT_TRUE(agent->warp({5.0f, 2.0f, 5.0f}));
   const Vec3 p = agent->transform().position();
   EXPECT_LT(distance_xz(p, {5.0f, 0.0f, 5.0f}), 0.01f);
-  EXPECT_NEAR(p.y, 0.0f, 0.15f);
+  EXPECT_NEAR(p.y, 0.0f, 0.01f);
   EXPECT_FALSE(agent->has_path());
   world->run_frames(30);
   EXPECT_LT(distance_xz(agent->transform().position(), p), 0.05f);
@@ -260,7 +261,7 @@ TEST_F(NavigationTest, UnreachableTargetIsApproachedAsCloseAsTheMeshAllows) {
   EXPECT_TRUE(run_until_arrived(*agent, 600)) << agent->remaining_distance() << " m left";
   const Vec3 below{0.0f, 0.0f, -1.5f};
   EXPECT_LT(distance_xz(agent->transform().position(), below), 0.2f);
-  EXPECT_NEAR(agent->transform().position().y, 0.0f, 0.15f);
+  EXPECT_NEAR(agent->transform().position().y, 0.0f, 0.01f);
   // Asked again every frame, it stays put.
   for (int frame = 0; frame < 120; ++frame) {
     EXPECT_TRUE(agent->set_destination(on_wall));
