@@ -87,7 +87,9 @@ unsigned CharacterBody::move(const Vec3& delta) {
   if (!physics) return collided_none;
   const ColliderShape start = world_shape();
   Vec3 end = start.center;
+  physics->begin_sweeps(reach(start, delta), this);
   flags_ = move_once(start, delta, is_grounded(), end);
+  physics->end_sweeps();
   const Vec3 moved = end - start.center;
   const float dt = world().time().delta();
   velocity_ = dt > 0.0f ? moved / dt : Vec3(0.0f);
@@ -128,9 +130,7 @@ unsigned CharacterBody::move_once(const ColliderShape& start, const Vec3& delta,
   const float along = glm::length(across);
   const float up = std::max(delta.y, 0.0f);
   const float down = std::max(-delta.y, 0.0f);
-  // Besides the step, enough lift to walk up the steepest allowed slope over this distance.
-  const float slope_lift = std::min(along * std::tan(limit), 2.0f * (start.radius + start.half_height));
-  const float lift = allow_step && along > tiny ? step + slope_lift : 0.0f;
+  const float lift = allow_step && along > tiny ? step_lift(start, along) : 0.0f;
 
   if (lift + up > tiny) {
     const float risen = rise(pass, lift + up);
@@ -138,15 +138,11 @@ unsigned CharacterBody::move_once(const ColliderShape& start, const Vec3& delta,
     if (along > tiny) slide(pass, across, flags);
     const float drop = std::max(risen - up, 0.0f) + down;
     const bool walkable = descend(pass, drop, delta.y <= 0.0f ? 2.0f * skin_ : 0.0f, lift > 0.0f, flags);
-    if (lift > 0.0f) {
-      // The lift must not carry it up a ledge taller than the step or a slope steeper than allowed.
-      const float gained = pass.position.y - start.center.y - up;
-      const float n_y = std::clamp(pass.ground_normal.y, tiny, 1.0f);
-      const float slope_rise = along * std::sqrt(std::max(1.0f - n_y * n_y, 0.0f)) / n_y + skin_;
-      const bool too_high = gained > step + tiny && gained > slope_rise;
-      if ((flags & collided_below) && (!walkable || too_high) && gained > tiny) {
-        return move_once(start, delta, false, end);
-      }
+    // The lift must not carry it up a ledge taller than the step or a slope steeper than allowed.
+    const float gained = pass.position.y - start.center.y - up;
+    if (lift > 0.0f && (flags & collided_below) && gained > tiny &&
+        (!walkable || climbed_too_high(pass, gained, along))) {
+      return move_once(start, delta, false, end);
     }
   } else {
     if (along > tiny) slide(pass, across, flags);
@@ -154,6 +150,30 @@ unsigned CharacterBody::move_once(const ColliderShape& start, const Vec3& delta,
   }
   end = pass.position;
   return flags;
+}
+
+bool CharacterBody::climbed_too_high(const Pass& pass, float gained, float along) const {
+  // A slope may raise it by its own steepness over the distance walked; a ledge only by the step.
+  const float n_y = std::clamp(pass.ground_normal.y, tiny, 1.0f);
+  const float slope_rise = along * std::sqrt(std::max(1.0f - n_y * n_y, 0.0f)) / n_y + skin_;
+  return gained > pass.step + tiny && gained > slope_rise;
+}
+
+float CharacterBody::step_lift(const ColliderShape& start, float along) const {
+  const float limit = glm::radians(std::clamp(slope_limit_, 0.0f, 89.0f));
+  // Besides the step, enough lift to walk up the steepest allowed slope over this distance.
+  return std::max(step_offset_, 0.0f) +
+         std::min(along * std::tan(limit), 2.0f * (start.radius + start.half_height));
+}
+
+Bounds CharacterBody::reach(const ColliderShape& start, const Vec3& delta) const {
+  const float along = glm::length(Vec3(delta.x, 0.0f, delta.z));
+  const float lift = step_lift(start, along);
+  const float wide = start.radius + std::max(skin_, 0.0f) + along + tiny;
+  const float tall = start.half_height + start.radius + std::max(skin_, 0.0f) + tiny;
+  const float up = std::max(delta.y, 0.0f) + lift;
+  const float down = std::max(-delta.y, 0.0f) + lift + 2.0f * std::max(skin_, 0.0f);
+  return {start.center - Vec3(wide, tall + down, wide), start.center + Vec3(wide, tall + up, wide)};
 }
 
 float CharacterBody::rise(Pass& pass, float distance) const {

@@ -60,10 +60,15 @@ class CharacterBody : public Collider {
   struct Pass;
 
   unsigned move_once(const ColliderShape& start, const Vec3& delta, bool allow_step, Vec3& end);
+  // The lift of a walking step over `along` metres: the step, and enough for the steepest slope allowed.
+  float step_lift(const ColliderShape& start, float along) const;
+  // Where one move can reach, casts and all.
+  Bounds reach(const ColliderShape& start, const Vec3& delta) const;
   float rise(Pass& pass, float distance) const;
   void slide(Pass& pass, Vec3 motion, unsigned& flags) const;
   bool descend(Pass& pass, float distance, float probe, bool after_lift, unsigned& flags) const;
   bool on_ledge(Pass& pass) const;
+  bool climbed_too_high(const Pass& pass, float gained, float along) const;
 
   float radius_ = 0.5f;
   float height_ = 2.0f;

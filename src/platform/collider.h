@@ -15,9 +15,10 @@ struct ColliderRecord;
 
 // The base of every collision shape. A collider is static unless its object or a parent carries an
 // enabled Rigidbody or CharacterBody; static and kinematic colliders follow their transform at each
-// physics step and before each query. A disabled collider, or one on an inactive object, is not in
-// the physics world at all. A trigger blocks nothing: it reports what overlaps it (on_trigger_enter
-// once, then on_trigger_stay at every later physics step of the overlap).
+// physics step and before each query (those a character body carries, at its moves). A disabled
+// collider, or one on an inactive object, is not in the physics world at all. A trigger blocks nothing: it
+// reports what overlaps it (on_trigger_enter once, then on_trigger_stay at every later physics step of the
+// overlap).
 class Collider : public Component {
  public:
   ~Collider() override;

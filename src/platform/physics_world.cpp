@@ -151,6 +151,8 @@ PhysicsWorld::Impl::Impl(World& w)
       probe_shape(std::make_unique<btSphereShape>(1.0f)),
       probe(std::make_unique<btCollisionObject>()) {
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pair_filter.get());
+  // New pairs are looked for once per step rather than at every move of every collider.
+  broadphase->m_deferedcollide = true;
   dynamics->setGravity(to_bt(gravity));
   // Bounds of resting objects are refreshed when their transforms move, not at every step.
   dynamics->setForceUpdateAllAabbs(false);
@@ -176,6 +178,7 @@ PhysicsWorld::Impl::Placement PhysicsWorld::Impl::classify(const ColliderRecord&
   p.owner = r.character ? &c : c.body_owner();
   p.rigidbody = dynamic_cast<Rigidbody*>(const_cast<Component*>(p.owner));
   p.body = p.rigidbody ? p.rigidbody->record_ : nullptr;
+  if (!p.rigidbody && p.owner) p.carrier = static_cast<const CharacterBody*>(p.owner)->record_;
   if (r.character) {
     p.group = group_character;
   } else if (c.is_trigger()) {
@@ -196,6 +199,9 @@ void PhysicsWorld::Impl::insert(ColliderRecord& r) {
   r.rigidbody = p.rigidbody;
   r.body = p.body;
   r.group = p.group;
+  r.carrier = p.carrier;
+  if (r.carrier && r.carrier != &r) r.carrier->riders.push_back(&r);
+  watches[r.index].rides = r.carrier != nullptr;
   int flags = p.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (r.group == group_trigger || r.group == group_carried)
     flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -219,6 +225,12 @@ void PhysicsWorld::Impl::add_to_world(ColliderRecord& r) {
 
 void PhysicsWorld::Impl::extract(ColliderRecord& r) {
   dynamics->removeCollisionObject(r.object.get());
+  if (r.carrier && r.carrier != &r) {
+    auto& riders = r.carrier->riders;
+    riders.erase(std::remove(riders.begin(), riders.end(), &r), riders.end());
+  }
+  r.carrier = nullptr;
+  watches[r.index].rides = false;
   if (BodyRecord* b = r.body) {
     b->members.erase(std::remove(b->members.begin(), b->members.end(), &r), b->members.end());
     r.body = nullptr;
@@ -231,7 +243,8 @@ void PhysicsWorld::Impl::rescan(SceneObject& root) {
     ColliderRecord* r = c->record_;
     if (!r) continue;
     const Placement p = classify(*r);
-    if (p.owner != r->owner || p.body != r->body || p.group != r->group) refresh(*r);
+    if (p.owner != r->owner || p.body != r->body || p.group != r->group || p.carrier != r->carrier)
+      refresh(*r);
   }
 }
 
@@ -240,6 +253,10 @@ void PhysicsWorld::Impl::remove(Collider& c, Removal how) {
   if (how == Removal::teardown) {
     // The body may be half torn down as well: stop simulating it rather than rebuild it.
     dynamics->removeCollisionObject(r->object.get());
+    if (r->carrier && r->carrier != r) {
+      auto& riders = r->carrier->riders;
+      riders.erase(std::remove(riders.begin(), riders.end(), r), riders.end());
+    }
     if (BodyRecord* b = r->body) {
       b->members.erase(std::remove(b->members.begin(), b->members.end(), r), b->members.end());
       if (r->group == group_carried) drop_simulation(*b);
@@ -249,30 +266,48 @@ void PhysicsWorld::Impl::remove(Collider& c, Removal how) {
   }
   c.record_ = nullptr;
   c.physics_id_ = 0;
+  blockers_gathered = false;
+  // What rode on a character is looked for by queries again (and placed anew by the rescan below).
+  for (ColliderRecord* rider : r->riders) {
+    rider->carrier = nullptr;
+    watches[rider->index].rides = false;
+  }
   const bool was_character = r->character;
   const std::size_t index = r->index;
   records[index] = std::move(records.back());
   records[index]->index = index;
   records.pop_back();
+  watches[index] = watches.back();
+  watches.pop_back();
   if (was_character && how == Removal::disable) rescan(c.object());
 }
 
-bool PhysicsWorld::Impl::sync(ColliderRecord& r) {
-  const Transform& t = *r.transform;
-  const Vec3& position = t.position();
-  const Quat& rotation = t.rotation();
-  const Vec3& scale = t.lossy_scale();
-  if (position == r.seen_position && rotation == r.seen_rotation && scale == r.seen_scale) return false;
-  r.seen_position = position;
-  r.seen_rotation = rotation;
-  r.seen_scale = scale;
+bool PhysicsWorld::Impl::sync(std::size_t index) {
+  TransformWatch& w = watches[index];
+  const Vec3& position = w.transform->position();
+  const Quat& rotation = w.transform->rotation();
+  const Vec3& scale = w.transform->lossy_scale();
+  if (position == w.position && rotation == w.rotation && scale == w.scale) return false;
+  w.position = position;
+  w.rotation = rotation;
+  w.scale = scale;
+  ColliderRecord& r = *records[index];
   place(r, r.collider->world_shape());
   return true;
 }
 
-void PhysicsWorld::Impl::sync_all() {
-  for (auto& r : records)
-    sync(*r);
+void PhysicsWorld::Impl::sync_all(bool riders_too) {
+  const std::size_t count = watches.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (riders_too || !watches[i].rides) sync(i);
+  }
+}
+
+void PhysicsWorld::Impl::watch(ColliderRecord& r) {
+  TransformWatch& w = watches[r.index];
+  w.position = w.transform->position();
+  w.rotation = w.transform->rotation();
+  w.scale = w.transform->lossy_scale();
 }
 
 void PhysicsWorld::Impl::place(ColliderRecord& r, const ColliderShape& shape) {
@@ -281,6 +316,8 @@ void PhysicsWorld::Impl::place(ColliderRecord& r, const ColliderShape& shape) {
     return;
   }
   r.shape = shape;
+  r.bounds = shape.bounds();
+  blockers_gathered = false;
   r.object->setWorldTransform(pose(shape.center, shape.rotation));
   dynamics->updateSingleAabb(r.object.get());
 }
@@ -290,6 +327,8 @@ void PhysicsWorld::Impl::reshape(ColliderRecord& r, const ColliderShape& shape) 
   // The old shape lives until its body's compound no longer holds it.
   std::unique_ptr<btConvexShape> old = std::move(r.bt_shape);
   r.shape = shape;
+  r.bounds = shape.bounds();
+  blockers_gathered = false;
   r.bt_shape = make_shape(shape);
   add_to_world(r);
   if (r.body && r.group == group_carried) rebuild_body(*r.body);
@@ -331,7 +370,25 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& b) {
   b.written_position = t.position();
   b.written_rotation = t.rotation();
   if (rb.is_kinematic()) return;
+  btCollisionShape* shape = build_compound(b);
+  const float mass = rb.mass() > 0.0f ? rb.mass() : 1.0f;
+  btVector3 inertia(0, 0, 0);
+  shape->calculateLocalInertia(mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+  info.m_startWorldTransform =
+      pose(b.written_position + b.written_rotation * b.centre_of_mass, b.written_rotation);
+  info.m_angularDamping = 0.05f;
+  info.m_friction = 0.6f;
+  b.body = std::make_unique<btRigidBody>(info);
+  b.body->setUserIndex(0);
+  dynamics->addRigidBody(b.body.get(), group_body, b.compound ? mask_for(group_body) : 0);
+  apply_gravity(b);
+  b.body->setLinearVelocity(to_bt(rb.velocity_));
+  b.body->setAngularVelocity(spin);
+}
 
+btCollisionShape* PhysicsWorld::Impl::build_compound(BodyRecord& b) {
+  // The centre of mass is the volume-weighted middle of the solid colliders.
   const Quat inverse = glm::inverse(b.written_rotation);
   float total = 0.0f;
   Vec3 weighted{0.0f};
@@ -344,30 +401,14 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& b) {
     ++solids;
   }
   b.centre_of_mass = solids > 0 ? weighted / total : Vec3(0.0f);
-  btCollisionShape* shape = no_shape.get();
-  if (solids > 0) {
-    b.compound = std::make_unique<btCompoundShape>(true, solids);
-    for (ColliderRecord* m : b.members) {
-      if (m->group != group_carried) continue;
-      const Vec3 local = inverse * (m->shape.center - b.written_position) - b.centre_of_mass;
-      b.compound->addChildShape(pose(local, inverse * m->shape.rotation), m->bt_shape.get());
-    }
-    shape = b.compound.get();
+  if (solids == 0) return no_shape.get();
+  b.compound = std::make_unique<btCompoundShape>(true, solids);
+  for (ColliderRecord* m : b.members) {
+    if (m->group != group_carried) continue;
+    const Vec3 local = inverse * (m->shape.center - b.written_position) - b.centre_of_mass;
+    b.compound->addChildShape(pose(local, inverse * m->shape.rotation), m->bt_shape.get());
   }
-  const float mass = rb.mass() > 0.0f ? rb.mass() : 1.0f;
-  btVector3 inertia(0, 0, 0);
-  shape->calculateLocalInertia(mass, inertia);
-  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-  info.m_startWorldTransform =
-      pose(b.written_position + b.written_rotation * b.centre_of_mass, b.written_rotation);
-  info.m_angularDamping = 0.05f;
-  info.m_friction = 0.6f;
-  b.body = std::make_unique<btRigidBody>(info);
-  b.body->setUserIndex(0);
-  dynamics->addRigidBody(b.body.get(), group_body, solids > 0 ? mask_for(group_body) : 0);
-  apply_gravity(b);
-  b.body->setLinearVelocity(to_bt(rb.velocity_));
-  b.body->setAngularVelocity(spin);
+  return b.compound.get();
 }
 
 void PhysicsWorld::Impl::apply_gravity(BodyRecord& b) const {
@@ -436,7 +477,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::on_physics_step(float dt) {
   Impl& w = *impl_;
-  w.sync_all();
+  w.sync_all(true);
   for (auto& b : w.bodies) {
     if (b->dirty) w.rebuild_body(*b);
     w.prepare(*b, dt);
@@ -488,7 +529,7 @@ void PhysicsWorld::set_gravity(const Vec3& gravity) {
 }
 
 void PhysicsWorld::sync_transforms() {
-  impl_->sync_all();
+  impl_->sync_all(true);
 }
 std::size_t PhysicsWorld::collider_count() const {
   return impl_->records.size();
@@ -503,18 +544,18 @@ void PhysicsWorld::add_collider(Collider& collider) {
   auto record = std::make_unique<ColliderRecord>();
   ColliderRecord& r = *record;
   r.collider = &collider;
-  r.transform = &collider.transform();
   r.id = w.next_id++;
   r.index = w.records.size();
   r.character = dynamic_cast<CharacterBody*>(&collider) != nullptr;
-  r.seen_position = r.transform->position();
-  r.seen_rotation = r.transform->rotation();
-  r.seen_scale = r.transform->lossy_scale();
   r.shape = collider.world_shape();
+  r.bounds = r.shape.bounds();
   r.bt_shape = make_shape(r.shape);
+  w.blockers_gathered = false;
   collider.record_ = &r;
   collider.physics_id_ = r.id;
   w.records.push_back(std::move(record));
+  w.watches.push_back({&collider.transform()});
+  w.watch(r);
   w.insert(r);
   // Colliders under a character now ride with it.
   if (r.character) w.rescan(collider.object());
@@ -526,9 +567,7 @@ void PhysicsWorld::remove_collider(Collider& collider, Removal how) {
 
 void PhysicsWorld::collider_moved(Collider& collider) {
   ColliderRecord& r = *collider.record_;
-  r.seen_position = r.transform->position();
-  r.seen_rotation = r.transform->rotation();
-  r.seen_scale = r.transform->lossy_scale();
+  impl_->watch(r);
   impl_->place(r, collider.world_shape());
   // A collider moved on its body changes the body's shape.
   if (r.body && r.group == group_carried) impl_->rebuild_body(*r.body);
@@ -539,11 +578,13 @@ void PhysicsWorld::collider_kind_changed(Collider& collider) {
 }
 
 void PhysicsWorld::character_moved(CharacterBody& body, const ColliderShape& shape) {
+  Impl& w = *impl_;
   ColliderRecord& r = *body.record_;
-  r.seen_position = r.transform->position();
-  r.seen_rotation = r.transform->rotation();
-  r.seen_scale = r.transform->lossy_scale();
-  impl_->place(r, shape);
+  w.watch(r);
+  w.place(r, shape);
+  // What it carries moved with it.
+  for (ColliderRecord* rider : r.riders)
+    w.sync(rider->index);
 }
 
 void PhysicsWorld::add_body(Rigidbody& body) {

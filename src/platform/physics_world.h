@@ -17,6 +17,7 @@ class Collider;
 class Component;
 class Rigidbody;
 class World;
+struct Bounds;
 struct ColliderShape;
 
 // Where a swept shape first touches a collider.
@@ -34,7 +35,10 @@ struct SweepHit {
 // static and kinematic colliders to their transforms, applies pending forces, simulates, writes the
 // dynamic bodies' poses back to their transforms, then delivers trigger enters (at the first step of
 // an overlap) and stays (at every later step of it) to both objects. Queries never see a collider
-// that is disabled, on an inactive object, or destroyed (from the moment of destroy).
+// that is disabled, on an inactive object, or destroyed (from the moment of destroy), and they first
+// bring colliders to where their transforms are now; a character body and the colliders it carries
+// are brought along by its moves instead (and at each step), so one teleported through its transform
+// shows in queries from its next move or physics step.
 class PhysicsWorld : public WorldSystem {
  public:
   // A ray of this length reaches everything in the world.
@@ -76,7 +80,7 @@ class PhysicsWorld : public WorldSystem {
   void set_static_trigger_contacts(bool report);
   bool static_trigger_contacts() const;
   // Whether each query first brings colliders to their transforms (default true); when off they
-  // move at physics steps and sync_transforms() only.
+  // move at physics steps, character moves and sync_transforms() only.
   void set_sync_before_queries(bool sync);
   // Metres per second squared; (0, -9.81, 0) to begin with.
   const Vec3& gravity() const;
@@ -103,6 +107,10 @@ class PhysicsWorld : public WorldSystem {
   // It became or stopped being a trigger.
   void collider_kind_changed(Collider& collider);
   void character_moved(CharacterBody& body, const ColliderShape& shape);
+  // Gathers once the solid colliders within `bounds` (less those `ignore` carries), so that the casts
+  // of one character move that stay inside them look at those alone; until end_sweeps().
+  void begin_sweeps(const Bounds& bounds, const Component* ignore);
+  void end_sweeps();
   void add_body(Rigidbody& body);
   void remove_body(Rigidbody& body, Removal how);
   void body_changed(Rigidbody& body);

@@ -16,6 +16,7 @@
 
 class btCollisionDispatcher;
 class btCollisionObject;
+class btCollisionShape;
 class btCompoundShape;
 class btConvexShape;
 class btDefaultCollisionConfiguration;
@@ -25,6 +26,7 @@ class btSequentialImpulseConstraintSolver;
 class btSphereShape;
 struct btBroadphaseProxy;
 struct btDbvtBroadphase;
+struct btDbvtNode;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -55,7 +57,6 @@ struct ColliderRecord {
   ~ColliderRecord();
 
   Collider* collider = nullptr;
-  const Transform* transform = nullptr;
   // Unique for the life of the world; names the collider's stay in trigger pairs.
   std::uint32_t id = 0;
   std::size_t index = 0;
@@ -65,11 +66,13 @@ struct ColliderRecord {
   Rigidbody* rigidbody = nullptr;
   BodyRecord* body = nullptr;
   int group = group_static;
-  // The transform values and world shape it was last placed from.
+  // The character body whose moves carry it along (its own record for a character), and the records a
+  // character carries so.
+  ColliderRecord* carrier = nullptr;
+  std::vector<ColliderRecord*> riders;
+  // The world shape it was last placed with, and its bounds.
   ColliderShape shape;
-  Vec3 seen_position{0.0f};
-  Quat seen_rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  Vec3 seen_scale{0.0f};
+  Bounds bounds;
   // The last overlap query that listed it.
   std::uint32_t stamp = 0;
   std::unique_ptr<btConvexShape> bt_shape;
@@ -96,9 +99,26 @@ struct BodyRecord {
   bool dirty = false;
 };
 
+// A broadphase node waiting to be looked at by a ray, with where the ray enters its box.
+struct RayStep {
+  const btDbvtNode* node;
+  float t;
+};
+
 // The record a Bullet collision object or its broadphase proxy stands for, or null for a body.
 const ColliderRecord* record_of(const btCollisionObject* object);
 const ColliderRecord* record_of(const btBroadphaseProxy* proxy);
+
+// The transform values a record was last placed from, kept apart from the records (at the same index)
+// so that looking for moved colliders reads little memory.
+struct TransformWatch {
+  const Transform* transform = nullptr;
+  Vec3 position{0.0f};
+  Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 scale{0.0f};
+  // Kept up to date by a character body's moves; queries need not look at it.
+  bool rides = false;
+};
 
 struct PhysicsWorld::Impl {
   explicit Impl(World& w);
@@ -108,6 +128,7 @@ struct PhysicsWorld::Impl {
     const Component* owner = nullptr;
     Rigidbody* rigidbody = nullptr;
     BodyRecord* body = nullptr;
+    ColliderRecord* carrier = nullptr;
     int group = group_static;
   };
 
@@ -120,8 +141,11 @@ struct PhysicsWorld::Impl {
   }
   void rescan(SceneObject& root);
   void remove(Collider& c, Removal how);
-  bool sync(ColliderRecord& r);
-  void sync_all();
+  // Places the record where its transform is now, if that changed.
+  bool sync(std::size_t index);
+  // Every record, or (for queries) those that no character's moves keep placed.
+  void sync_all(bool riders_too);
+  void watch(ColliderRecord& r);
   void place(ColliderRecord& r, const ColliderShape& shape);
   void reshape(ColliderRecord& r, const ColliderShape& shape);
   void add_to_world(ColliderRecord& r);
@@ -129,6 +153,8 @@ struct PhysicsWorld::Impl {
   void remove_body(BodyRecord& b, Removal how);
   void drop_simulation(BodyRecord& b);
   void rebuild_body(BodyRecord& b);
+  // The body's solid colliders as one shape about its centre of mass (which it sets).
+  btCollisionShape* build_compound(BodyRecord& b);
   void apply_gravity(BodyRecord& b) const;
   void prepare(BodyRecord& b, float dt);
   void write_back(BodyRecord& b);
@@ -156,10 +182,18 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btCollisionObject> probe;
 
   std::vector<std::unique_ptr<ColliderRecord>> records;
+  std::vector<TransformWatch> watches;
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::uint32_t next_id = 1;
   std::uint32_t next_stamp = 1;
   TriggerContacts contacts;
+  // Reused by every ray query.
+  std::vector<RayStep> ray_stack;
+  // The solid colliders gathered for one character move (see begin_sweeps), and where they were looked for.
+  std::vector<const ColliderRecord*> blockers;
+  Bounds blocker_bounds;
+  const Component* blockers_ignore = nullptr;
+  bool blockers_gathered = false;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ float ray_sphere(const Vec3& o, const Vec3& d, const Vec3& centre, float r) {
   const float a = glm::dot(d, d);
   const float b = glm::dot(m, d);
   const float c = glm::dot(m, m) - r * r;
-  if (a <= 0.0f || (c > 0.0f && b > 0.0f)) return no_hit;
+  if (a <= 0.0f || (c >= 0.0f && b >= 0.0f)) return no_hit;
   const float disc = b * b - a * c;
   if (disc < 0.0f) return no_hit;
   return std::max((-b - std::sqrt(disc)) / a, 0.0f);
@@ -164,8 +164,8 @@ ShapeCastResult capsule_against_capsule(const Vec3& o, const Vec3& d, const Vec3
   return finish(capsule_hit(o, d, a, b, ray_capsule(o, d, a, b, r), hit), d, hit);
 }
 
-ShapeCastResult capsule_against_box(const ColliderShape& s, const Vec3& center, float radius, float half_height,
-                                    const Vec3& delta, ShapeCastHit& hit) {
+ShapeCastResult capsule_against_box(const ColliderShape& s, const Vec3& center, float radius,
+                                    float half_height, const Vec3& delta, ShapeCastHit& hit) {
   const Quat inverse = glm::inverse(s.rotation);
   const Vec3 up = inverse * vec3_up;
   // The sum of a box and a segment along one of its axes is a taller box.
@@ -216,7 +216,8 @@ bool ray_cast_shape(const ColliderShape& s, const Vec3& origin, const Vec3& delt
       break;
     }
     case ColliderShape::Kind::sphere:
-      if (!capsule_hit(origin, delta, s.center, s.center, ray_sphere(origin, delta, s.center, s.radius), hit)) {
+      if (!capsule_hit(origin, delta, s.center, s.center, ray_sphere(origin, delta, s.center, s.radius),
+                       hit)) {
         return false;
       }
       break;
@@ -232,8 +233,8 @@ bool ray_cast_shape(const ColliderShape& s, const Vec3& origin, const Vec3& delt
   return true;
 }
 
-ShapeCastResult capsule_cast_shape(const ColliderShape& s, const Vec3& center, float radius, float half_height,
-                                   const Vec3& delta, ShapeCastHit& hit) {
+ShapeCastResult capsule_cast_shape(const ColliderShape& s, const Vec3& center, float radius,
+                                   float half_height, const Vec3& delta, ShapeCastHit& hit) {
   if (!(glm::dot(delta, delta) > 0.0f)) return ShapeCastResult::miss;
   const Vec3 reach(0.0f, half_height, 0.0f);
   switch (s.kind) {

@@ -26,7 +26,7 @@ bool ray_cast_shape(const ColliderShape& shape, const Vec3& origin, const Vec3& 
 // hits it at 0 when it moves into it and misses when it moves along or away; a motion that only grazes
 // a surface misses too. Shapes tilted against the capsule's axis (a box or capsule not upright) are
 // `unsupported`: the caller must sweep those another way.
-ShapeCastResult capsule_cast_shape(const ColliderShape& shape, const Vec3& center, float radius, float half_height,
-                                   const Vec3& delta, ShapeCastHit& hit);
+ShapeCastResult capsule_cast_shape(const ColliderShape& shape, const Vec3& center, float radius,
+                                   float half_height, const Vec3& delta, ShapeCastHit& hit);
 
 }  // namespace engine
