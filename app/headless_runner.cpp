@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "game/game_components.h"
+#include "model/game_world.h"
 #include "platform/analytics_stand_in.h"
 #include "platform/application.h"
 #include "platform/log.h"
@@ -28,6 +29,13 @@ int HeadlessRunner::run(std::ostream& out) {
   config.settings = engine::SettingsStore::open(options_.data_dir / "settings.db");
   engine::World world(std::move(config));
   RegisterGameComponents(world.registry());
+  // The game's static classes act on this world (its settings store, analytics, spawning) while it lives.
+  struct Binding {
+    explicit Binding(engine::World& w) { GameWorld::Bind(&w); }
+    ~Binding() { GameWorld::Bind(nullptr); }
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+  } binding(world);
   world.services().application().set_data_folder(options_.data_dir);
   if (!options_.events_file.empty()) {
     if (auto* analytics = world.services().analytics_stand_in())
