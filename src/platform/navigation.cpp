@@ -120,12 +120,13 @@ struct Navigation::Impl {
       crowd.reset();
       return false;
     }
-    // Medium-quality avoidance: good enough for a horde and cheap enough for a thousand agents.
+    // Medium-quality avoidance, one refinement pass: good enough for a horde and cheap enough for a
+    // thousand agents (a second pass doubles the velocities sampled).
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.adaptiveDepth = 1;
     crowd->setObstacleAvoidanceParams(0, &avoidance);
     capacity = agent_capacity;
     return true;
@@ -411,8 +412,10 @@ void Navigation::apply_params(NavAgent& agent) {
   p.collisionQueryRange = p.radius * 8.0f;
   p.pathOptimizationRange = p.radius * 30.0f;
   p.separationWeight = 2.0f;
-  p.updateFlags =
-      DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  // No per-frame visibility shortcut: it cast a ray of up to pathOptimizationRange for every agent
+  // every frame. Paths come from a full search and are re-searched once the destination drifts (see
+  // plan), corners are string-pulled, and the topology pass still tidies corridors twice a second.
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
   // Avoidance samples velocities up to the top speed; a stopped agent has none to sample.
   if (!agent.stopped_ && !agent.final_approach_) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   p.obstacleAvoidanceType = 0;

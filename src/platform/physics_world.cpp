@@ -297,10 +297,13 @@ bool PhysicsWorld::Impl::sync(std::size_t index) {
 }
 
 void PhysicsWorld::Impl::sync_all(bool riders_too) {
+  const std::uint64_t changes = world.transform_changes();
+  if (!riders_too && changes == synced_changes) return;  // nothing moved since the last look
   const std::size_t count = watches.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (riders_too || !watches[i].rides) sync(i);
   }
+  synced_changes = changes;
 }
 
 void PhysicsWorld::Impl::watch(ColliderRecord& r) {

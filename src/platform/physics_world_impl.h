@@ -169,6 +169,9 @@ struct PhysicsWorld::Impl {
   bool static_pairs = true;
   bool hit_triggers = true;
   bool sync_before_queries = true;
+  // The world's transform change count when every collider but the riders was last brought to its
+  // transform; queries skip the sync while it stays the same.
+  std::uint64_t synced_changes = ~std::uint64_t{0};
   Vec3 gravity{0.0f, -9.81f, 0.0f};
   std::unique_ptr<btDefaultCollisionConfiguration> configuration;
   std::unique_ptr<btCollisionDispatcher> dispatcher;

@@ -1,6 +1,7 @@
 #include "platform/transform.h"
 
 #include "platform/scene_object.h"
+#include "platform/world.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,7 @@ void Transform::set_local_scale(const Vec3& s) {
 }
 
 void Transform::mark_dirty() const {
+  owner_.world().note_transform_change();
   if (dirty_) return;  // children were marked when this was
   dirty_ = true;
   for (SceneObject* child : owner_.children())

@@ -131,6 +131,11 @@ class World {
   void send_trigger_enter(SceneObject& target, Collider& other);
   void send_trigger_stay(SceneObject& target, Collider& other);
 
+  // Grows whenever any transform of the world changes, so systems that mirror transforms (physics)
+  // can skip looking when nothing moved.
+  std::uint64_t transform_changes() const { return transform_changes_; }
+  void note_transform_change() { ++transform_changes_; }
+
   // Every object of the world, roots and children, destroyed ones included until released.
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
@@ -195,6 +200,7 @@ class World {
   int active_scene_id_ = 1;
   int next_scene_id_ = 2;
   int content_errors_ = 0;
+  std::uint64_t transform_changes_ = 0;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, WorldSystem*> systems_by_type_;
