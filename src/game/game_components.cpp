@@ -1,23 +1,43 @@
 #include "game/game_components.h"
 
+#include "gameplay/hud/blood_screen.h"
+#include "gameplay/hud/game_ui_view.h"
+#include "gameplay/hud/game_ui_view_levels.h"
+#include "gameplay/hud/kills_stats_label.h"
+#include "gameplay/hud/ui_loading.h"
 #include "gameplay/objects/auto_destruct.h"
 #include "gameplay/objects/destroy_after_time.h"
 #include "gameplay/objects/destroy_on_animation_finished.h"
 #include "gameplay/objects/destroy_sound_on_finish.h"
 #include "gameplay/objects/object_group.h"
 #include "gameplay/objects/object_group_controller.h"
+#include "gameplay/weapons/stickman_sounds.h"
+#include "gameplay/weapons/stickman_weapons_view.h"
+#include "gameplay/weapons/weapon_firing.h"
 #include "platform/component_registry.h"
+#include "services/sounds_controller.h"
+#include "services/sounds_group.h"
 
 namespace fivezones {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   // One line per component type, under the name content uses.
   registry.add<AutoDestruct>("AutoDestruct");
+  registry.add<BloodScreen>("BloodScreen");
+  registry.add<GameUIView>("GameUIView");
+  registry.add<GameUIViewLevels>("GameUIViewLevels");
+  registry.add<KillsStatsLabel>("KillsStatsLabel");
+  registry.add<UILoading>("UILoading");
   registry.add<DestroyAfterTime>("DestroyAfterTime");
   registry.add<DestroyOnAnimationFinished>("DestroyOnAnimationFinished");
   registry.add<DestroySoundOnFinish>("DestroySoundOnFinish");
   registry.add<ObjectGroup>("ObjectGroup");
   registry.add<ObjectGroupController>("ObjectGroupController");
+  registry.add<SoundsController>("SoundsController");
+  registry.add<SoundsGroup>("SoundsGroup");
+  registry.add<StickmanSounds>("StickmanSounds");
+  registry.add<StickmanWeaponsView>("StickmanWeaponsView");
+  registry.add<WeaponFiring>("WeaponFiring");
 }
 
 }  // namespace fivezones

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/ui_image.h"
+
+namespace fivezones {
+
+// A white overlay that starts opaque, fades to nothing in about 1 s of scaled time and then removes
+// its own object.
+class UILoading : public engine::Component {
+ public:
+  void describe(engine::Fields& fields) override;
+  void on_start() override;
+  void on_update() override;
+
+  engine::Ref<engine::UiImage> _image;
+};
+
+}  // namespace fivezones

@@ -1,0 +1,48 @@
+#include "gameplay/weapons/weapon_firing.h"
+
+#include <algorithm>
+
+#include "platform/fields.h"
+#include "platform/world.h"
+
+namespace fivezones {
+
+void WeaponFiring::describe(engine::Fields& fields) {
+  fields.field("_shells", _shells);
+  fields.field("_firingEffect", _firingEffect);
+  fields.field("WeaponType", WeaponType);
+  fields.field("firingVolume", firingVolume);
+}
+
+void WeaponFiring::on_start() {
+  updateStep = [this] { IdleStep(); };
+  _audio = get_component<engine::AudioSource>();
+  SetFiringEnabled(false);
+}
+
+void WeaponFiring::on_update() {
+  updateStep();
+}
+
+void WeaponFiring::SetFiringEnabled(bool on) {
+  if (engine::ParticleSystem* shells = _shells.get()) shells->set_emission_enabled(on);
+  if (engine::SceneObject* flash = _firingEffect.get()) flash->set_active(on);
+  engine::AudioSource* audio = _audio.get();
+  if (!audio) return;
+  if (on) {
+    updateStep = [this] { IdleStep(); };
+    if (!audio->is_playing()) audio->play();
+    audio->set_volume(firingVolume);
+  } else {
+    // Not stopped: the loop runs on silently.
+    updateStep = [this] { FadeOutStep(); };
+  }
+}
+
+void WeaponFiring::FadeOutStep() {
+  engine::AudioSource* audio = _audio.get();
+  if (!audio) return;
+  audio->set_volume(std::max(0.0f, audio->volume() - FadeOutSpeed * world().time().delta()));
+}
+
+}  // namespace fivezones

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include "model/weapon_type.h"
+#include "platform/audio_source.h"
+#include "platform/component.h"
+#include "platform/particle_system.h"
+#include "platform/ref.h"
+
+namespace fivezones {
+
+// The firing effects of one weapon model: shell emission and muzzle flash switch at once; the
+// looping gunfire sound fades out when firing stops and keeps playing silently, so firing again
+// only restores its volume and the loop goes on where it was.
+class WeaponFiring : public engine::Component {
+ public:
+  void describe(engine::Fields& fields) override;
+  // Finds the gunfire source on this object (it may be absent) and switches firing off.
+  void on_start() override;
+  void on_update() override;
+
+  void SetFiringEnabled(bool on);
+
+  engine::Ref<engine::ParticleSystem> _shells;
+  engine::Ref<engine::SceneObject> _firingEffect;
+  // The weapon these effects belong to.
+  fivezones::WeaponType WeaponType = WeaponType::None;
+  // Gunfire volume while firing, 0..1.
+  float firingVolume = 0.25f;
+  // Volume lost per second while fading out.
+  static constexpr float FadeOutSpeed = 2.0f;
+
+ private:
+  void IdleStep() {}
+  void FadeOutStep();
+
+  engine::Ref<engine::AudioSource> _audio;
+  std::function<void()> updateStep = [] {};
+};
+
+}  // namespace fivezones

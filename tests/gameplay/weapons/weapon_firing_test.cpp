@@ -1,0 +1,91 @@
+#include "gameplay/weapons/weapon_firing.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/audio.h"
+#include "platform/audio_source.h"
+#include "platform/world.h"
+#include "support/game_fixture.h"
+
+namespace fivezones {
+namespace {
+
+// The weapons of the game's shared stickman.
+class WeaponFiringTest : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    stickman = world().instantiate("Game/Stickman", {0, 0, 0}, engine::quat_identity);
+    ASSERT_NE(stickman, nullptr);
+    world().tick();
+  }
+  WeaponFiring* Firing(const char* weapon) {
+    return stickman->find_child(std::string("Weapons/") + weapon)->get_component<WeaponFiring>();
+  }
+  engine::AudioSource* Gunfire(const char* weapon) {
+    return stickman->find_child(std::string("Weapons/") + weapon)->get_component<engine::AudioSource>();
+  }
+
+  engine::SceneObject* stickman = nullptr;
+};
+
+TEST_F(WeaponFiringTest, StartsSilentWithEffectsOff) {
+  engine::AudioSource* audio = Gunfire("Ak47");
+  ASSERT_NE(audio, nullptr);
+  EXPECT_FALSE(audio->is_playing());
+  EXPECT_FALSE(stickman->find_child("Weapons/Ak47/Flash")->active_self());
+  EXPECT_EQ(Firing("Ak47")->WeaponType, WeaponType::Ak47);
+}
+
+TEST_F(WeaponFiringTest, GunfireFadesToSilenceIn125MsAndKeepsLooping) {
+  WeaponFiring* firing = Firing("M16");
+  engine::AudioSource* audio = Gunfire("M16");
+  firing->SetFiringEnabled(true);
+  EXPECT_TRUE(audio->is_playing());
+  EXPECT_FLOAT_EQ(audio->volume(), 0.25f);
+  world().run_frames(10);
+  firing->SetFiringEnabled(false);
+  EXPECT_FLOAT_EQ(audio->volume(), 0.25f);  // the fade runs in the frames after
+  world().run_frames(7);                    // 0.117 s
+  EXPECT_GT(audio->volume(), 0.0f);
+  world().tick();  // 0.133 s
+  EXPECT_FLOAT_EQ(audio->volume(), 0.0f);
+  EXPECT_TRUE(audio->is_playing());
+  world().run_frames(30);
+  EXPECT_FLOAT_EQ(audio->volume(), 0.0f);
+  EXPECT_TRUE(audio->is_playing());
+}
+
+TEST_F(WeaponFiringTest, FiringAgainRestoresTheVolumeWithoutRestartingTheLoop) {
+  WeaponFiring* firing = Firing("Uzi");
+  engine::AudioSource* audio = Gunfire("Uzi");
+  engine::Audio& mixer = *world().system<engine::Audio>();
+  firing->SetFiringEnabled(true);
+  world().run_frames(20);
+  firing->SetFiringEnabled(false);
+  world().run_frames(4);  // still fading
+  const float loop_time = audio->time();
+  ASSERT_GT(loop_time, 0.0f);
+  firing->SetFiringEnabled(true);
+  EXPECT_FLOAT_EQ(audio->volume(), 0.25f);
+  EXPECT_FLOAT_EQ(audio->time(), loop_time);
+  world().tick();
+  EXPECT_FLOAT_EQ(audio->volume(), 0.25f);  // the fade is over
+  EXPECT_EQ(mixer.play_count("GunfireLoop"), 1);
+}
+
+TEST_F(WeaponFiringTest, WeaponWithoutGunfireWorksWithShellsAndFlash) {
+  WeaponFiring* firing = Firing("Pistol1");
+  ASSERT_EQ(Gunfire("Pistol1"), nullptr);
+  firing->SetFiringEnabled(true);
+  EXPECT_TRUE(stickman->find_child("Weapons/Pistol1/Flash")->active_self());
+  EXPECT_TRUE(firing->_shells->emission_enabled());
+  world().run_frames(3);
+  firing->SetFiringEnabled(false);
+  world().run_frames(3);
+  EXPECT_FALSE(stickman->find_child("Weapons/Pistol1/Flash")->active_self());
+  EXPECT_FALSE(firing->_shells->emission_enabled());
+}
+
+}  // namespace
+}  // namespace fivezones
