@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "hud_fixture.h"
 #include "model/game_model.h"
 #include "platform/log_capture.h"
 #include "platform/ui_driver.h"
@@ -13,25 +14,9 @@
 namespace fivezones {
 namespace {
 
-class GameUIViewLevelsTest : public testing::GameFixture {
+class GameUIViewLevelsTest : public testing::HudFixture<GameUIViewLevels> {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    GameModel::ResetPlayState();
-  }
-  void Place() {
-    root = world().instantiate("UI/LevelsHud", {0, 0, 0}, engine::quat_identity);
-    ASSERT_NE(root, nullptr);
-    hud = root->get_component<GameUIViewLevels>();
-    ASSERT_NE(hud, nullptr);
-    world().tick();
-  }
-  engine::SceneObject* Child(const char* path) const { return root->find_child(path); }
-  bool Shown(const char* path) const { return Child(path)->active_self(); }
-  float Value(const char* path) const { return Child(path)->get_component<engine::UiSlider>()->value(); }
-
-  engine::SceneObject* root = nullptr;
-  GameUIViewLevels* hud = nullptr;
+  GameUIViewLevelsTest() : HudFixture("UI/LevelsHud") {}
 };
 
 TEST_F(GameUIViewLevelsTest, BarsFollowThePlayStateAndTheHealthFillNeverHides) {

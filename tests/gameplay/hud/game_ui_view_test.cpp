@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "hud_fixture.h"
 #include "model/game_model.h"
 #include "platform/log_capture.h"
 #include "platform/ui_driver.h"
@@ -20,26 +21,9 @@ void SetHealth(float health) {
   if (health < 0.0f) GameModel::DamagePlayer(-health);
 }
 
-class GameUIViewTest : public testing::GameFixture {
+class GameUIViewTest : public testing::HudFixture<GameUIView> {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    GameModel::ResetPlayState();
-  }
-  // Places the content's mission HUD and runs its first frame.
-  void Place() {
-    root = world().instantiate("UI/MissionHud", {0, 0, 0}, engine::quat_identity);
-    ASSERT_NE(root, nullptr);
-    hud = root->get_component<GameUIView>();
-    ASSERT_NE(hud, nullptr);
-    world().tick();
-  }
-  engine::SceneObject* Child(const char* path) const { return root->find_child(path); }
-  bool Shown(const char* path) const { return Child(path)->active_self(); }
-  float Value(const char* path) const { return Child(path)->get_component<engine::UiSlider>()->value(); }
-
-  engine::SceneObject* root = nullptr;
-  GameUIView* hud = nullptr;
+  GameUIViewTest() : HudFixture("UI/MissionHud") {}
 };
 
 TEST_F(GameUIViewTest, StartShowsHealthAndIconAndHidesAmmoBarAndFireButton) {
