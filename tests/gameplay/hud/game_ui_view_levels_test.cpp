@@ -83,7 +83,6 @@ TEST_F(GameUIViewLevelsTest, WeaponChangesSwitchAmmoBarAndFireButton) {
 
 TEST_F(GameUIViewLevelsTest, PanelOperationsShowOnePanelAndHideTheBanner) {
   Place();
-  const char* panels[] = {"Game", "GameOver", "GameWin", "GameComplete", "Pause"};
   const struct {
     const char* method;
     const char* shown;
@@ -97,14 +96,7 @@ TEST_F(GameUIViewLevelsTest, PanelOperationsShowOnePanelAndHideTheBanner) {
       {"SetGameOverUI", "GameOver", false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.method);
-    for (const char* panel : panels)
-      Child(panel)->set_active(true);
-    Child("BannerPrivacy")->set_active(true);
-    EXPECT_TRUE(hud->on_ui_message(c.method, ""));
-    for (const char* panel : panels)
-      EXPECT_EQ(Shown(panel), std::string(c.shown) == panel) << panel;
-    EXPECT_EQ(Shown("BannerPrivacy"), c.banner);
+    ExpectPanelSwitch({"Game", "GameOver", "GameWin", "GameComplete", "Pause"}, c.method, c.shown, c.banner);
   }
 }
 

@@ -148,7 +148,6 @@ TEST_F(GameUIViewTest, SubscriptionsFollowTheEnabledState) {
 
 TEST_F(GameUIViewTest, PanelOperationsShowOnePanel) {
   Place();
-  const char* panels[] = {"Game", "Pause", "GameOver", "MissionComplete", "Loading"};
   const struct {
     const char* method;
     const char* shown;  // the one panel left shown; "*" for all of them
@@ -162,15 +161,8 @@ TEST_F(GameUIViewTest, PanelOperationsShowOnePanel) {
       {"SetUILoading", "*", true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.method);
-    for (const char* panel : panels)
-      Child(panel)->set_active(true);
-    Child("BannerPrivacy")->set_active(true);
-    EXPECT_TRUE(hud->on_ui_message(c.method, ""));
-    for (const char* panel : panels) {
-      EXPECT_EQ(Shown(panel), std::string(c.shown) == "*" || std::string(c.shown) == panel) << panel;
-    }
-    EXPECT_EQ(Shown("BannerPrivacy"), c.banner);
+    ExpectPanelSwitch({"Game", "Pause", "GameOver", "MissionComplete", "Loading"}, c.method, c.shown,
+                      c.banner);
   }
   EXPECT_FALSE(hud->on_ui_message("NoSuchMethod", ""));
 }

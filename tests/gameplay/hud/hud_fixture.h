@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "model/game_model.h"
 #include "platform/scene_object.h"
 #include "platform/ui_slider.h"
@@ -29,7 +32,23 @@ class HudFixture : public GameFixture {
   }
   engine::SceneObject* Child(const char* path) const { return root->find_child(path); }
   bool Shown(const char* path) const { return Child(path)->active_self(); }
-  float Value(const char* path) const { return Child(path)->template get_component<engine::UiSlider>()->value(); }
+  // Shows every panel and the banner, sends `method` as a button would, and expects only `shown` to
+  // stay shown ("*": all of them, "": none) and the banner as `banner`.
+  void ExpectPanelSwitch(std::initializer_list<const char*> panels, const char* method, const char* shown,
+                         bool banner) {
+    SCOPED_TRACE(method);
+    for (const char* panel : panels)
+      Child(panel)->set_active(true);
+    Child("BannerPrivacy")->set_active(true);
+    EXPECT_TRUE(hud->on_ui_message(method, ""));
+    for (const char* panel : panels) {
+      EXPECT_EQ(Shown(panel), std::string(shown) == "*" || std::string(shown) == panel) << panel;
+    }
+    EXPECT_EQ(Shown("BannerPrivacy"), banner);
+  }
+  float Value(const char* path) const {
+    return Child(path)->template get_component<engine::UiSlider>()->value();
+  }
 
   engine::SceneObject* root = nullptr;
   View* hud = nullptr;
