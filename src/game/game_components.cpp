@@ -11,6 +11,7 @@
 #include "gameplay/objects/destroy_sound_on_finish.h"
 #include "gameplay/objects/object_group.h"
 #include "gameplay/objects/object_group_controller.h"
+#include "gameplay/player/stickman_controller.h"
 #include "gameplay/weapons/stickman_sounds.h"
 #include "gameplay/weapons/stickman_weapons_view.h"
 #include "gameplay/weapons/weapon_firing.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<ObjectGroupController>("ObjectGroupController");
   registry.add<SoundsController>("SoundsController");
   registry.add<SoundsGroup>("SoundsGroup");
+  registry.add<StickmanController>("StickmanController");
   registry.add<StickmanSounds>("StickmanSounds");
   registry.add<StickmanWeaponsView>("StickmanWeaponsView");
   registry.add<WeaponFiring>("WeaponFiring");
