@@ -32,6 +32,15 @@ World::World(WorldConfig config)
 }
 
 World::~World() {
+  // The end of the world ends every object the usual way (on_disable, then on_destroy), so a
+  // component that subscribed to something outliving the world lets go of it.
+  std::vector<SceneObject*> roots;
+  for (const auto& o : objects_) {
+    if (!o->parent_ && !o->destroyed_) roots.push_back(o.get());
+  }
+  for (SceneObject* root : roots)
+    destroy(root);
+  run_destruction();
   // Objects go first: their destructors may still reach systems and services.
   start_queue_.clear();
   physics_steppers_.clear();

@@ -190,6 +190,25 @@ TEST(WorldDestroy, DestroyInsideOnDestroyCascadesInTheSameFrame) {
   EXPECT_TRUE(world->objects().empty());
 }
 
+TEST(WorldDestroy, TheEndOfTheWorldDisablesAndDestroysEveryComponent) {
+  Recorder::journal()->clear();
+  TestContent content;
+  auto world = content.make_world();
+  engine::SceneObject& parent = world->create_object("Parent");
+  parent.add_component<Recorder>()->label = "parent";
+  world->create_object("Child", &parent).add_component<Recorder>()->label = "child";
+  auto* idle = world->create_object("Idle").add_component<Recorder>();
+  idle->label = "idle";
+  idle->set_enabled(false);
+  world->tick();
+  Recorder::journal()->clear();
+  world.reset();
+  // Something outside the world (a static event, a service) hears from every component it gave
+  // itself to: on_disable for the enabled ones, on_destroy for all.
+  EXPECT_THAT(*Recorder::journal(), ElementsAre("parent.disable", "child.disable", "parent.destroy",
+                                                "child.destroy", "idle.destroy"));
+}
+
 TEST(WorldFind, FindsActiveObjectsByNameTagAndType) {
   TestContent content;
   auto world = content.make_world();
