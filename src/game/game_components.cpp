@@ -1,5 +1,10 @@
 #include "game/game_components.h"
 
+#include "gameplay/enemies/enemy_stickman.h"
+#include "gameplay/enemies/enemy_stickman_zombie.h"
+#include "gameplay/enemies/enemy_spawner.h"
+#include "gameplay/enemies/level_enemy_spawner.h"
+#include "gameplay/enemies/enemy_stickman_melee.h"
 #include "gameplay/hud/blood_screen.h"
 #include "gameplay/hud/game_ui_view.h"
 #include "gameplay/hud/game_ui_view_levels.h"
@@ -12,9 +17,12 @@
 #include "gameplay/objects/object_group.h"
 #include "gameplay/objects/object_group_controller.h"
 #include "gameplay/player/stickman_controller.h"
+#include "gameplay/weapons/set_random_weapon_animation_time.h"
 #include "gameplay/weapons/stickman_sounds.h"
 #include "gameplay/weapons/stickman_weapons_view.h"
 #include "gameplay/weapons/weapon_firing.h"
+#include "gameplay/weapons/weapon_pickup.h"
+#include "gameplay/weapons/weapon_spawner.h"
 #include "platform/component_registry.h"
 #include "services/sounds_controller.h"
 #include "services/sounds_group.h"
@@ -25,11 +33,16 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   // One line per component type, under the name content uses.
   registry.add<AutoDestruct>("AutoDestruct");
   registry.add<BloodScreen>("BloodScreen");
+  registry.add<EnemySpawner>("EnemySpawner");
+  registry.add<EnemyStickman>("EnemyStickman");
+  registry.add<LevelEnemySpawner>("LevelEnemySpawner");
+  registry.add<EnemyStickmanMelee>("EnemyStickmanMelee");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");
   registry.add<KillsStatsLabel>("KillsStatsLabel");
   registry.add<UILoading>("UILoading");
   registry.add<DestroyAfterTime>("DestroyAfterTime");
+  registry.add<EnemyStickmanZombie>("EnemyStickmanZombie");
   registry.add<DestroyOnAnimationFinished>("DestroyOnAnimationFinished");
   registry.add<DestroySoundOnFinish>("DestroySoundOnFinish");
   registry.add<ObjectGroup>("ObjectGroup");
@@ -40,6 +53,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<StickmanSounds>("StickmanSounds");
   registry.add<StickmanWeaponsView>("StickmanWeaponsView");
   registry.add<WeaponFiring>("WeaponFiring");
+  registry.add<WeaponPickup>("WeaponPickup");
+  registry.add<WeaponSpawner>("WeaponSpawner");
+  registry.add<SetRandomWeaponAnimationTime>("SetRandomWeaponAnimationTime");
 }
 
 }  // namespace fivezones

@@ -1,5 +1,6 @@
 #include "game/process_state.h"
 
+#include "gameplay/enemies/enemy_spawner.h"
 #include "model/analytics_startup.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
@@ -15,6 +16,7 @@ void ResetProcessStateForTests() {
   AnalyticsStartup::ResetForTests();
   WeaponTables::ResetForTests();
   MissionDatabase::ResetForTests();
+  EnemySpawner::ResetForTests();
 }
 
 }  // namespace fivezones

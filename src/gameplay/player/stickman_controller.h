@@ -9,6 +9,7 @@
 namespace engine {
 class Camera;
 class CharacterBody;
+class SceneObject;
 class ClipAnimation;
 }  // namespace engine
 
@@ -37,6 +38,7 @@ class StickmanController : public engine::Component {
   // Starts firing with the current weapon (nothing without one).
   void ShootShart();
   void ShootStop();
+  // A half turn about the vertical axis.
   void OnRotate180();
   // Start and end of a touch-drag turn on the look area.
   void OnBeginPressLR();
@@ -58,6 +60,8 @@ class StickmanController : public engine::Component {
   bool IsShooting() const { return isShooting; }
   bool IsJumping() const { return isJumping; }
   bool IsRunning() const { return isRunning; }
+  // Level time (seconds) of the last fire tick; 0 before the first.
+  float LastShotTime() const { return lastShotTime; }
 
   engine::Ref<engine::ClipAnimation> _characterAnimationTop;
   engine::Ref<engine::ClipAnimation> _characterAnimationLegs;
@@ -68,9 +72,28 @@ class StickmanController : public engine::Component {
   engine::Ref<engine::Camera> _camera;
 
  private:
+  // Scene references the player needs; a missing one is reported once and what needs it is skipped.
+  enum class SceneRef : unsigned { AnimationTop, AnimationLegs, WeaponsView, Sounds, Camera, Body };
+
   float GetLookTouchX() const;
   void GiveStartPistol();
   void ToggleEditorPause();
+
+  // The reference's target, or null after reporting (once) that the content left it unset.
+  template <typename T>
+  T* Required(const engine::Ref<T>& ref, SceneRef which) const;
+  void ReportMissing(SceneRef which) const;
+  bool IsDevelopmentRun();
+  void UpdateFireButtons();
+  void UpdateJump(engine::CharacterBody& body);
+  // The fire block of the late step: firing clip, ammo and energy, at most one fire tick.
+  void UpdateFiring();
+  void UseAmmoAndEnergy();
+  void UpdateLayers(engine::CharacterBody& body);
+  void PlayLegs(const char* clip);
+  void PlayTop(const char* clip);
+  void Collect(engine::SceneObject& item, const char* fx_path);
+  void Die();
 
   engine::Ref<engine::CharacterBody> cc;
   bool isShooting = false;
@@ -83,6 +106,17 @@ class StickmanController : public engine::Component {
   float lastLookTouchX = 0.0f;
   // The body's velocity without its vertical part, refreshed each physics step.
   engine::Vec3 horizontalVelocity{0.0f};
+  // Set at the first death: damage after it, in the same frame or later, is ignored.
+  bool isDead = false;
+  // One bit per SceneRef already reported missing.
+  mutable unsigned reportedMissing = 0;
 };
+
+template <typename T>
+T* StickmanController::Required(const engine::Ref<T>& ref, SceneRef which) const {
+  T* target = ref.get();
+  if (target == nullptr) ReportMissing(which);
+  return target;
+}
 
 }  // namespace fivezones

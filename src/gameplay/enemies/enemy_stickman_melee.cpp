@@ -1,0 +1,292 @@
+#include "gameplay/enemies/enemy_stickman_melee.h"
+
+#include <glm/geometric.hpp>
+
+#include "gameplay/objects/destroy_after_time.h"
+#include "gameplay/player/stickman_controller.h"
+#include "model/game_model.h"
+#include "model/spawn_factory.h"
+#include "model/weapon_tables.h"
+#include "platform/box_collider.h"
+#include "platform/collider.h"
+#include "platform/fields.h"
+#include "platform/log.h"
+#include "platform/nav_agent.h"
+#include "platform/physics_world.h"
+#include "platform/random.h"
+#include "platform/rigidbody.h"
+#include "platform/scene_object.h"
+#include "platform/world.h"
+
+namespace fivezones {
+
+namespace {
+
+constexpr float kInitDelay = 0.01f;
+constexpr float kMinScale = 0.45f;
+constexpr float kScaleSpread = 0.4f;
+// Reach grows by this much per unit of scale.
+constexpr float kReachPerScale = 3.0f;
+constexpr float kSpeedBonus = 0.1f;
+constexpr float kMinSpeed = 5.5f;
+constexpr float kMaxSpeed = 6.0f;
+// Beyond the notice distance by this much, a chase gives up.
+constexpr float kChaseMargin = 20.0f;
+// A chase turns into a swing up to this far beyond the reach when it gives up.
+constexpr float kLateSwingMargin = 0.5f;
+// A swing goes on until the target is this far beyond the reach.
+constexpr float kAttackLeaveMargin = 1.0f;
+// Height above the enemy's feet that its sight ray leaves from, metres.
+constexpr float kEyeHeight = 2.0f;
+// A target moving faster than this (m/s) takes only part of a hit.
+constexpr float kDodgeSpeed = 2.0f;
+constexpr float kDodgeFactor = 0.3f;
+
+bool IsWithin(const engine::SceneObject* object, const engine::SceneObject* root) {
+  for (; object != nullptr; object = object->parent()) {
+    if (object == root) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void EnemyStickmanMelee::describe(engine::Fields& fields) {
+  EnemyBase::describe(fields);
+  fields.field("_agent", _agent);
+  fields.field("_characterAnimation", _characterAnimation);
+  fields.field("_weapons", _weapons);
+  fields.field("attackRange", attackRange);
+  fields.field("_enemyType", _enemyType);
+}
+
+void EnemyStickmanMelee::on_start() {
+  KeepOneWeapon();
+  const float s = kMinScale + kScaleSpread * world().random().range(0.0f, 1.0f);
+  transform().set_local_scale({s, s, s});
+  attackRange += kReachPerScale * s;
+  invoke("Init", kInitDelay, [this] { Init(); });
+}
+
+void EnemyStickmanMelee::on_update() {
+  if (updateStep != nullptr) (this->*updateStep)();
+}
+
+bool EnemyStickmanMelee::on_animation_event(std::string_view function) {
+  if (function == "ShootAttack") {
+    ShootAttack();
+    return true;
+  }
+  if (function == "PauseFiring") {
+    PauseFiring();
+    return true;
+  }
+  return false;
+}
+
+void EnemyStickmanMelee::ShootAttack() {
+  goIdle();
+}
+
+engine::SceneObject* EnemyStickmanMelee::ChosenWeapon() const {
+  if (chosenWeaponIndex < 0 || chosenWeaponIndex >= static_cast<int>(_weapons.size())) return nullptr;
+  return _weapons[static_cast<std::size_t>(chosenWeaponIndex)].get();
+}
+
+engine::NavAgent* EnemyStickmanMelee::Agent() const {
+  return _agent.get();
+}
+
+void EnemyStickmanMelee::KeepOneWeapon() {
+  if (_weapons.empty()) return;
+  chosenWeaponIndex = world().random().range(0, static_cast<int>(_weapons.size()));
+  for (std::size_t i = 0; i < _weapons.size(); ++i) {
+    if (static_cast<int>(i) == chosenWeaponIndex) continue;
+    if (engine::SceneObject* other = _weapons[i].get()) world().destroy(other);
+  }
+}
+
+void EnemyStickmanMelee::Init() {
+  GameModel::AddEnemy(this);
+  if (engine::NavAgent* agent = _agent.get()) {
+    float speed = agent->speed() + static_cast<float>(GameModel::KilledEnemiesCount) + kSpeedBonus;
+    if (speed > kMaxSpeed) speed = kMaxSpeed;
+    if (speed < kMinSpeed) speed = kMinSpeed;
+    agent->set_speed(speed);
+  } else {
+    engine::log::warn("EnemyStickmanMelee on '{}' has no nav agent; it will not move", object().path());
+  }
+  StickmanController* player = GameModel::Player.get();
+  if (player == nullptr) {
+    goIdle();
+    return;
+  }
+  _target = &player->object();
+  targetIsPlayer = true;
+  WeaponTables::Init();
+  goChase();
+}
+
+void EnemyStickmanMelee::PlayClip(std::string_view name) {
+  if (engine::ClipAnimation* animation = _characterAnimation.get()) animation->play(name);
+}
+
+bool EnemyStickmanMelee::AnyClipPlaying() const {
+  const engine::ClipAnimation* animation = _characterAnimation.get();
+  return animation != nullptr && animation->is_playing();
+}
+
+float EnemyStickmanMelee::DistanceToTarget() const {
+  return glm::distance(transform().position(), _target->transform().position());
+}
+
+void EnemyStickmanMelee::goIdle() {
+  if (engine::NavAgent* agent = _agent.get()) {
+    agent->set_destination(transform().position());
+    agent->stop();
+  }
+  PlayClip("Idle");
+  updateStep = &EnemyStickmanMelee::idleStep;
+}
+
+void EnemyStickmanMelee::goChase() {
+  PlayClip("Run");
+  updateStep = &EnemyStickmanMelee::chaseStep;
+}
+
+void EnemyStickmanMelee::goAttack() {
+  updateStep = &EnemyStickmanMelee::attackStep;
+  PlayClip("Attack");
+  // Each swing checks on its own; the check ends only with the object.
+  invoke("meleeHitCheck", HitCheckDelay, [this] { meleeHitCheck(); });
+}
+
+void EnemyStickmanMelee::idleStep() {
+  if (_target.get() == nullptr || !GameModel::IsPlayerActive) return;
+  checkLineOfSight();
+  transform().look_at(_target->transform().position());
+  const float d = DistanceToTarget();
+  if (d < _minDetectDist) {
+    goChase();
+  } else if (d <= attackRange) {
+    goAttack();
+  }
+}
+
+void EnemyStickmanMelee::chaseStep() {
+  if (_target.get() == nullptr) goIdle();
+  if (!AnyClipPlaying()) PlayClip("Run");
+  checkLineOfSight();
+  if (_target.get() == nullptr) {
+    goIdle();
+    return;
+  }
+  const float d = DistanceToTarget();
+  if (d < _minDetectDist + kChaseMargin && d > attackRange) {
+    if (engine::NavAgent* agent = _agent.get()) agent->set_destination(_target->transform().position());
+  } else if (d <= attackRange + kLateSwingMargin) {
+    goAttack();
+  } else {
+    goIdle();
+  }
+}
+
+void EnemyStickmanMelee::attackStep() {
+  if (_target.get() == nullptr || GameModel::Player.get() == nullptr) goIdle();
+  checkLineOfSight();
+  if (_target.get() == nullptr) return;
+  transform().look_at(_target->transform().position());
+  const engine::Vec3 euler = transform().euler_angles();
+  transform().set_euler_angles({0.0f, euler.y, 0.0f});
+  const float d = DistanceToTarget();
+  if (d > attackRange + kAttackLeaveMargin) {
+    goChase();
+  } else if (!AnyClipPlaying()) {
+    goAttack();
+  }
+}
+
+void EnemyStickmanMelee::checkLineOfSight() {
+  _canSeePlayer = true;
+  if (_target.get() == nullptr) {
+    if (StickmanController* player = GameModel::Player.get()) {
+      _target = &player->object();
+      targetIsPlayer = true;
+    }
+    _canSeePlayer = false;
+    return;
+  }
+  auto* physics = world().system<engine::PhysicsWorld>();
+  if (physics == nullptr) return;
+  const engine::Vec3 origin = transform().position() + engine::Vec3{0.0f, kEyeHeight, 0.0f};
+  const engine::Vec3 direction = _target->transform().position() - origin;
+  // The enemy's own colliders never hide its target.
+  bool blocked = false;
+  for (const engine::RaycastHit& hit : physics->raycast_all(origin, direction)) {
+    if (IsWithin(hit.object, &object())) continue;
+    blocked = !IsWithin(hit.object, _target.get());
+    break;
+  }
+  if (blocked) {
+    _canSeePlayer = false;
+    timeSeeingPlayer = 0.0f;
+  } else {
+    _canSeePlayer = true;
+    timeSeeingPlayer += world().time().delta();
+  }
+}
+
+void EnemyStickmanMelee::meleeHitCheck() {
+  if (_target.get() == nullptr) return;
+  if (DistanceToTarget() <= HitReach) applyMeleeHit();
+}
+
+void EnemyStickmanMelee::applyMeleeHit() {
+  StickmanController* player = GameModel::Player.get();
+  if (_target.get() == nullptr || player == nullptr) {
+    goIdle();
+    return;
+  }
+  const float speed = glm::length(player->MovementVelocity());
+  float damage = world().time().delta() * 2.0f * world().random().range(0.0f, 1.0f);
+  if (speed > kDodgeSpeed) damage *= kDodgeFactor;
+  GameModel::DamagePlayer(damage);
+  GameModel::RaisePlayerHitByEnemy();
+  SpawnFactory::SpawnBloodImpact(_target->transform().position(), transform().rotation());
+}
+
+void EnemyStickmanMelee::OnDie(bool byPlayer) {
+  CreateRagdoll();
+  if (byPlayer) {
+    GameModel::OnEnemyKilled();
+    GameModel::AddKill(_enemyType);
+  }
+  GameModel::RemoveEnemy(this);
+  world().destroy(&object());
+}
+
+void EnemyStickmanMelee::CreateRagdoll() {
+  engine::SceneObject* ragdoll = nullptr;
+  if (_ragdollPrefab.empty() || !world().content().has_template(_ragdollPrefab.path)) {
+    engine::log::warn("EnemyStickmanMelee on '{}': no ragdoll template '{}'; it dies without one",
+                      object().path(), _ragdollPrefab.path);
+  } else {
+    ragdoll = world().instantiate(_ragdollPrefab, transform().position(), transform().rotation());
+  }
+  if (ragdoll != nullptr) {
+    const float x = transform().local_scale().x;
+    ragdoll->transform().set_local_scale({x, x, x});
+  }
+  DropWeapon();
+  if (ragdoll != nullptr) ragdoll->add_component<DestroyAfterTime>()->TimerMax = RagdollLifetime;
+}
+
+void EnemyStickmanMelee::DropWeapon() {
+  engine::SceneObject* weapon = ChosenWeapon();
+  if (weapon == nullptr) return;
+  weapon->set_parent(object().parent(), true);
+  if (weapon->get_component<engine::Rigidbody>() == nullptr) weapon->add_component<engine::Rigidbody>();
+  if (weapon->get_component<engine::BoxCollider>() == nullptr) weapon->add_component<engine::BoxCollider>();
+}
+
+}  // namespace fivezones

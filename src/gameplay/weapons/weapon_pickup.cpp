@@ -1,0 +1,43 @@
+#include "gameplay/weapons/weapon_pickup.h"
+
+#include <string>
+
+#include "gameplay/weapons/weapon_spawner.h"
+#include "model/game_model.h"
+#include "model/spawn_factory.h"
+#include "platform/collider.h"
+#include "platform/fields.h"
+#include "platform/ref.h"
+#include "platform/scene_object.h"
+#include "platform/world.h"
+#include "services/sounds_controller.h"
+
+namespace fivezones {
+
+void WeaponPickup::describe(engine::Fields& fields) {
+  fields.field("_weaponType", _weaponType);
+}
+
+void WeaponPickup::on_trigger_enter(engine::Collider& other) {
+  // Two contacts may arrive in the frame that removes the pickup (destruction waits for the frame's
+  // end), and a body removed this frame may still be reported: neither takes anything.
+  if (taken_ || is_destroyed() || object().is_destroyed()) return;
+  if (other.is_destroyed() || other.object().is_destroyed()) return;
+  if (!other.object().compare_tag(PlayerTag)) return;
+  taken_ = true;
+
+  // The spot is looked up while the pickup is still in its place under it.
+  engine::SceneObject* parent = object().parent();
+  const engine::Ref<WeaponSpawner> spot = parent ? parent->get_component<WeaponSpawner>() : nullptr;
+
+  const WeaponType weapon = _weaponType;
+  SpawnFactory::SpawnPickupFx(transform().position() + engine::Vec3(0.0f, EffectRaise, 0.0f));
+  GameModel::EquipWeapon(weapon);
+  GameModel::CurrentWeapon = weapon;
+  GameModel::LogEvent("Pickup Weapon " + std::string(engine::enum_name(weapon)));
+  if (SoundsController* sounds = GameModel::Sounds.get()) sounds->PlayCollect();
+  world().destroy(&object());
+  if (WeaponSpawner* spawner = spot.get()) spawner->StartEmpty();
+}
+
+}  // namespace fivezones

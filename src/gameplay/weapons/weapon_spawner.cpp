@@ -1,0 +1,56 @@
+#include "gameplay/weapons/weapon_spawner.h"
+
+#include <iterator>
+
+#include "model/spawn_factory.h"
+#include "platform/fields.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/world.h"
+
+namespace fivezones {
+
+void WeaponSpawner::describe(engine::Fields& fields) {
+  fields.field("_allowPistols", _allowPistols);
+}
+
+void WeaponSpawner::on_start() {
+  SpawnWeapon();
+}
+
+void WeaponSpawner::on_update() {
+  updateStep();
+}
+
+void WeaponSpawner::StartEmpty() {
+  timer = static_cast<float>(world().random().range(MinRefillSeconds, MaxRefillSeconds + 1));
+  countingDown_ = true;
+  updateStep = [this] { CountdownStep(); };
+}
+
+void WeaponSpawner::CountdownStep() {
+  timer -= world().time().delta();
+  if (timer < 0.0f) SpawnWeapon();
+}
+
+WeaponType WeaponSpawner::PlacedWeapon(WeaponType drawn, bool allowPistols) {
+  if (drawn == WeaponType::None || drawn == WeaponType::Sniper) return WeaponType::M16;
+  if (!allowPistols && (drawn == WeaponType::Pistol1 || drawn == WeaponType::Pistol2))
+    return WeaponType::Ak47;
+  return drawn;
+}
+
+void WeaponSpawner::SpawnWeapon() {
+  updateStep = [this] { IdleStep(); };
+  countingDown_ = false;
+  const int count = static_cast<int>(std::size(kAllWeaponTypes));
+  const WeaponType drawn = kAllWeaponTypes[world().random().range(0, count)];
+  const WeaponType weapon = PlacedWeapon(drawn, _allowPistols);
+  const engine::Vec3 position = transform().position();
+  // A missing template is reported by the factory and leaves the spot empty.
+  engine::SceneObject* pickup = SpawnFactory::SpawnWeaponPickup(weapon, position);
+  SpawnFactory::SpawnPickupAppearFx(position);
+  if (pickup) pickup->set_parent(&object());
+}
+
+}  // namespace fivezones

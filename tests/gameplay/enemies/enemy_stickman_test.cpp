@@ -1,0 +1,522 @@
+#include "gameplay/enemies/enemy_stickman.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gameplay/player/stickman_controller.h"
+#include "model/game_model.h"
+#include "model/weapon_tables.h"
+#include "platform/animator.h"
+#include "platform/box_collider.h"
+#include "platform/character_body.h"
+#include "platform/clip_animation.h"
+#include "platform/enum_names.h"
+#include "platform/log_capture.h"
+#include "platform/nav_agent.h"
+#include "platform/world.h"
+#include "support/play_fixture.h"
+
+namespace fivezones::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A still enemy of a hostile team that only records the hits it takes.
+class TargetDummy : public EnemyBase {
+ public:
+  TargetDummy() {
+    _health = 1000.0f;
+    Team = 1;
+  }
+  void OnGetDamage(bool byPlayer) override { hits.push_back(byPlayer); }
+  std::vector<bool> hits;
+};
+
+class EnemyStickmanTest : public PlayFixture {
+ protected:
+  struct Hit {
+    float time;
+    float health_after;
+  };
+
+  void SetUp() override {
+    PlayFixture::SetUp();
+    GameModel::PlayerHitByEnemy.Subscribe(this, "hit", [this] {
+      hits.push_back({world().time().time_since_level_load(), GameModel::PlayerHealth()});
+    });
+    GameModel::GunStickmanKilled.Subscribe(this, "killed", [this] { ++gunmen_killed; });
+  }
+  void TearDown() override {
+    GameModel::PlayerHitByEnemy.Unsubscribe(this, "hit");
+    GameModel::GunStickmanKilled.Unsubscribe(this, "killed");
+    hits.clear();
+    gunmen_killed = 0;
+    PlayFixture::TearDown();
+  }
+
+  EnemyStickman& PlaceGunman(const engine::Vec3& position) {
+    auto* gunman = Place("Game/EnemyGun", position).get_component<EnemyStickman>();
+    EXPECT_NE(gunman, nullptr);
+    return *gunman;
+  }
+  // Two frames: the first starts new gunmen, the second runs their set-up.
+  void SetUpPlaced() { world().run_frames(2); }
+
+  static bool Registered(const EnemyBase& enemy) {
+    if (!GameModel::Enemies) return false;
+    return std::any_of(GameModel::Enemies->begin(), GameModel::Enemies->end(),
+                       [&](const auto& entry) { return entry.get() == &enemy; });
+  }
+  std::vector<engine::SceneObject*> ObjectsNamed(const std::string& name, bool suffix = false) {
+    std::vector<engine::SceneObject*> found;
+    for (const auto& object : world().objects()) {
+      if (object->is_destroyed()) continue;
+      const std::string& n = object->name();
+      const bool match = suffix ? n.size() >= name.size() && n.ends_with(name) : n == name;
+      if (match) found.push_back(object.get());
+    }
+    return found;
+  }
+  int Events(const char* text) { return EventsNamed(GameModel::EventName(text)); }
+  void Raise() { GameModel::RaiseFriendlySpeech(); }
+  static engine::SceneObject& Bubble(EnemyStickman& gunman) { return gunman._friendSpeechAnimator->object(); }
+  static engine::Vec3 HitZoneScale(EnemyStickman& gunman) {
+    return gunman._enemyHitZone->transform().local_scale();
+  }
+  // A recruited friend of the player, set up where it stands.
+  EnemyStickman& PlaceFriend(const engine::Vec3& position) {
+    EnemyStickman& friend_gunman = PlaceGunman(position);
+    SetUpPlaced();
+    friend_gunman.SetCanBecomeFriendForTests(true);
+    Raise();
+    EXPECT_TRUE(friend_gunman.IsFriendlyToPlayer());
+    return friend_gunman;
+  }
+  TargetDummy& PlaceDummy(const engine::Vec3& position) {
+    auto& object = world().create_object("Dummy");
+    object.transform().set_position(position);
+    auto* box = object.add_component<engine::BoxCollider>();
+    box->set_size({0.8f, 2.0f, 0.8f});
+    box->set_center({0.0f, 1.0f, 0.0f});
+    auto* dummy = object.add_component<TargetDummy>();
+    GameModel::AddEnemy(dummy);
+    return *dummy;
+  }
+
+  std::vector<Hit> hits;
+  int gunmen_killed = 0;
+};
+
+TEST_F(EnemyStickmanTest, SetsUpAHundredthOfASecondAfterStartWithSeededDraws) {
+  PlacePlayer({0, 0, 30});
+  std::vector<EnemyStickman*> wave;
+  for (int i = 0; i < 12; ++i)
+    wave.push_back(&PlaceGunman({-22.0f + 4.0f * static_cast<float>(i), 0, 0}));
+  world().tick();
+  for (EnemyStickman* gunman : wave) {
+    EXPECT_FALSE(gunman->IsSetUp());
+    EXPECT_FALSE(Registered(*gunman));
+    const float scale = gunman->transform().local_scale().x;
+    EXPECT_GE(scale, 1.0f);
+    EXPECT_LE(scale, 1.4f);
+    EXPECT_EQ(gunman->transform().local_scale(), engine::Vec3(scale));
+  }
+  world().tick();
+  std::set<WeaponType> weapons;
+  for (EnemyStickman* gunman : wave) {
+    EXPECT_TRUE(gunman->IsSetUp());
+    EXPECT_TRUE(Registered(*gunman));
+    EXPECT_TRUE(gunman->IsChasing());
+    EXPECT_TRUE(gunman->TargetIsPlayer());
+    EXPECT_EQ(gunman->Target(), &GameModel::Player->object());
+    const float speed = gunman->get_component<engine::NavAgent>()->speed();
+    EXPECT_TRUE(speed == 7.0f || speed == 8.0f || speed == 9.0f) << speed;
+    EXPECT_NE(gunman->Weapon(), WeaponType::None);
+    EXPECT_NE(gunman->Weapon(), WeaponType::Sniper);
+    weapons.insert(gunman->Weapon());
+    const float distance = gunman->AttackDistance();
+    EXPECT_EQ(distance, std::floor(distance));
+    EXPECT_GE(distance, 2.0f);
+    EXPECT_LE(distance, 11.0f);
+    EXPECT_FALSE(Bubble(*gunman).active_self());
+  }
+  // One wave set up in one frame still draws different weapons.
+  EXPECT_GT(weapons.size(), 1u);
+}
+
+TEST_F(EnemyStickmanTest, WithoutAPlayerKeepsItsTemplateWeaponAndSearchesUntilOneComes) {
+  EnemyStickman& gunman = PlaceGunman({0, 0, 0});
+  RunSeconds(0.1f);
+  EXPECT_TRUE(gunman.IsSetUp());
+  EXPECT_TRUE(Registered(gunman));
+  EXPECT_EQ(gunman.Weapon(), WeaponType::None);
+  EXPECT_EQ(gunman.AttackDistance(), 0.0f);
+  EXPECT_FALSE(gunman.CanBecomeFriend());
+  EXPECT_TRUE(gunman.IsIdle());
+  EXPECT_EQ(gunman.Target(), nullptr);
+
+  PlacePlayer({12, 0, 0});
+  world().tick();
+  EXPECT_EQ(gunman.Target(), &GameModel::Player->object());
+  EXPECT_TRUE(gunman.IsChasing());
+  RunSeconds(0.5f);
+  EXPECT_LT(gunman.transform().position().x, 11.0f);
+  EXPECT_EQ(gunman.Weapon(), WeaponType::None);
+
+  // Unarmed, it has nothing to drop even with the player close.
+  engine::LogCapture log;
+  gunman.GetDamage(2.0f, true);
+  world().tick();
+  EXPECT_TRUE(ObjectsNamed("DROPPED!!", true).empty());
+  EXPECT_FALSE(log.contains("PickupNone"));
+}
+
+TEST_F(EnemyStickmanTest, ChasesThenStopsToShootOnceCloseAndSeeingThenChasesAgain) {
+  PlacePlayer({0, 0, 25});
+  EnemyStickman& gunman = PlaceGunman({0, 0, 0});
+  SetUpPlaced();
+  std::vector<std::string> steps;
+  for (int frame = 0; frame < 8 * 60 && !gunman.IsAttacking(); ++frame) {
+    world().tick();
+    const std::string step = gunman.IsAttacking() ? "attack" : gunman.IsIdle() ? "idle" : "chase";
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"chase", "idle", "attack"}));
+  const float distance =
+      glm::distance(gunman.transform().position(), GameModel::Player->transform().position());
+  EXPECT_LE(distance, gunman.AttackDistance() + 2.0f);
+  EXPECT_GE(gunman.TimeSeeingTarget(), 0.3f);
+  EXPECT_TRUE(gunman.CanSeeTarget());
+
+  GameModel::Player->transform().set_position({0, 0, 60});
+  world().run_frames(3);
+  EXPECT_TRUE(gunman.IsChasing());
+}
+
+TEST_F(EnemyStickmanTest, AWallAtTheSceneRootBlocksSightButAChildColliderDoesNot) {
+  AddWall({0, 1.5f, 0}, {40, 3, 0.4f}, "Wall");
+  BuildGround(20.0f);
+  PlacePlayer({0, 0, 1.5f});
+  EnemyStickman& gunman = PlaceGunman({0, 0, -1.0f});
+  SetUpPlaced();
+  RunSeconds(1.0f);
+  EXPECT_FALSE(gunman.CanSeeTarget());
+  EXPECT_EQ(gunman.TimeSeeingTarget(), 0.0f);
+  EXPECT_FALSE(gunman.IsAttacking());
+  EXPECT_TRUE(hits.empty());
+
+  // The same wall as a part of some object: seen through.
+  world().destroy(world().find_object("Wall"));
+  auto& props = world().create_object("Props");
+  auto& part = world().create_object("Panel", &props);
+  part.transform().set_position({0, 1.5f, 0});
+  part.add_component<engine::BoxCollider>()->set_size({40, 3, 0.4f});
+  RunSeconds(1.0f);
+  EXPECT_TRUE(gunman.CanSeeTarget());
+  EXPECT_TRUE(gunman.IsAttacking());
+  EXPECT_FALSE(hits.empty());
+}
+
+TEST_F(EnemyStickmanTest, EachWeaponKindDamagesThePlayerAtItsOwnPace) {
+  const WeaponType weapons[] = {WeaponType::Pistol1, WeaponType::Pistol2,    WeaponType::Shotgun,
+                                WeaponType::Uzi,     WeaponType::MachineGun, WeaponType::Ak47,
+                                WeaponType::M16};
+  bool first = true;
+  for (WeaponType weapon : weapons) {
+    SCOPED_TRACE(std::string(engine::enum_name(weapon)));
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    BuildGround(20.0f);
+    PlacePlayer({0, 0, 2});
+    EnemyStickman& gunman = PlaceGunman({0, 0, 0});
+    SetUpPlaced();
+    gunman.SetWeaponForTests(weapon);
+    RunSeconds(3.0f);
+    ASSERT_GE(hits.size(), 2u);
+    const float per_hit = WeaponTables::GetDamage(weapon) * 0.5f * kFrame;
+    float health = 1.0f;
+    for (const Hit& hit : hits) {
+      EXPECT_NEAR(health - hit.health_after, per_hit, 1e-5f);
+      health = hit.health_after;
+    }
+    const ShootAnimationKind kind = WeaponTables::GetShootKind(weapon);
+    if (kind == ShootAnimationKind::Pistol || kind == ShootAnimationKind::Rifle) {
+      // One hit per run of the shot clip.
+      const float clip = gunman._characterAnimationTop->clip(gunman.ShootAnimationName())->length();
+      for (std::size_t i = 1; i < hits.size(); ++i) {
+        const float gap = hits[i].time - hits[i - 1].time;
+        EXPECT_GE(gap, clip - 1e-4f);
+        EXPECT_LE(gap, clip + 3.0f * kFrame);
+      }
+    } else {
+      // Continuous fire: a tick once more than 0.03 s passed, never two in one frame.
+      for (std::size_t i = 1; i < hits.size(); ++i) {
+        const float gap = hits[i].time - hits[i - 1].time;
+        EXPECT_GT(gap, 0.03f);
+        EXPECT_LT(gap, 2.0f * kFrame + 1e-4f);
+      }
+    }
+  }
+}
+
+TEST_F(EnemyStickmanTest, ARunningPlayerTakesAQuarterOfTheDamage) {
+  StickmanController& player = PlacePlayer({0, 0, 2});
+  EnemyStickman& gunman = PlaceGunman({0, 0, 0});
+  SetUpPlaced();
+  gunman.SetWeaponForTests(WeaponType::MachineGun);
+  for (int frame = 0; frame < 3 * 60 && hits.empty(); ++frame)
+    world().tick();
+  ASSERT_FALSE(hits.empty());
+  const float standing = WeaponTables::GetDamage(WeaponType::MachineGun) * 0.5f * kFrame;
+  EXPECT_NEAR(1.0f - hits.front().health_after, standing, 1e-5f);
+
+  hits.clear();
+  const float before = GameModel::PlayerHealth();
+  for (int frame = 0; frame < 20; ++frame) {
+    // 3 m/s sideways, back and forth.
+    player.Body()->move({(frame % 2 == 0 ? 1.0f : -1.0f) * 3.0f * kFrame, 0, 0});
+    ASSERT_GT(glm::length(player.MovementVelocity()), 2.0f);
+    world().tick();
+  }
+  ASSERT_FALSE(hits.empty());
+  EXPECT_NEAR(before - hits.front().health_after, standing * 0.25f, 1e-5f);
+}
+
+TEST_F(EnemyStickmanTest, AFriendShootsHostileEnemiesNotForThePlayerAndSearchesAgainWhenTheyGo) {
+  PlacePlayer({-20, 0, 0});
+  EnemyStickman& friend_gunman = PlaceFriend({0, 0, 0});
+  friend_gunman.SetWeaponForTests(WeaponType::Uzi);
+  TargetDummy& dummy = PlaceDummy({0, 0, 3});
+  friend_gunman.FindClosestTarget();
+  EXPECT_EQ(friend_gunman.Target(), &dummy.object());
+  RunSeconds(2.0f);
+  ASSERT_FALSE(dummy.hits.empty());
+  EXPECT_TRUE(std::none_of(dummy.hits.begin(), dummy.hits.end(), [](bool by_player) { return by_player; }));
+  EXPECT_TRUE(hits.empty());
+  EXPECT_EQ(GameModel::PlayerHealth(), 1.0f);
+
+  // The target is gone: idle, searching every frame until another hostile enemy registers.
+  world().destroy(&dummy.object());
+  world().run_frames(2);
+  EXPECT_TRUE(friend_gunman.IsIdle());
+  EXPECT_EQ(friend_gunman.Target(), nullptr);
+  TargetDummy& next = PlaceDummy({3, 0, 0});
+  world().tick();
+  EXPECT_EQ(friend_gunman.Target(), &next.object());
+}
+
+TEST_F(EnemyStickmanTest, ADestroyedPlayerSendsItIdleAndItFindsTheNextOne) {
+  StickmanController& player = PlacePlayer({0, 0, 20});
+  EnemyStickman& gunman = PlaceGunman({0, 0, 0});
+  SetUpPlaced();
+  world().tick();
+  EXPECT_TRUE(gunman.IsChasing());
+  world().destroy(&player.object());
+  world().run_frames(2);
+  EXPECT_TRUE(gunman.IsIdle());
+  EXPECT_EQ(gunman.Target(), nullptr);
+  PlacePlayer({15, 0, 0});
+  world().run_frames(2);
+  EXPECT_EQ(gunman.Target(), &GameModel::Player->object());
+  EXPECT_TRUE(gunman.IsChasing());
+}
+
+TEST_F(EnemyStickmanTest, FriendlySpeechRecruitsByDistanceChanceAndFriendSpacing) {
+  struct Case {
+    const char* name;
+    float distance;  // from the player when the button is pressed
+    bool can_become_friend;
+    float other_friend;    // another friend's distance from the player; negative: none
+    bool destroyed_entry;  // a destroyed enemy still listed
+    int made, refused;
+  };
+  const Case cases[] = {
+      {"at 50 nothing happens", 50.0f, true, -1.0f, false, 0, 0},
+      {"unwilling", 49.0f, false, -1.0f, false, 0, 1},
+      {"another friend within 100", 49.0f, true, 99.0f, false, 0, 1},
+      {"another friend at 100", 49.0f, true, 100.0f, false, 1, 0},
+      {"destroyed entries are skipped", 10.0f, true, -1.0f, true, 1, 0},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    PlacePlayer({-50, 0, 0});
+    if (c.other_friend >= 0.0f) {
+      EnemyStickman& other = PlaceFriend({-40, 0, 0});
+      other.transform().set_position({-50.0f + c.other_friend, 0, 0});
+    }
+    if (c.destroyed_entry) {
+      EnemyStickman& gone = PlaceGunman({-45, 0, 0});
+      SetUpPlaced();
+      world().destroy(&gone.object());
+      world().tick();
+      ASSERT_FALSE(GameModel::Enemies->empty());
+    }
+    EnemyStickman& gunman = PlaceGunman({-50.0f, 0, c.distance});
+    SetUpPlaced();
+    gunman.SetCanBecomeFriendForTests(c.can_become_friend);
+    const int made_before = Events("Made Friend");
+    Raise();
+    EXPECT_EQ(Events("Made Friend") - made_before, c.made);
+    EXPECT_EQ(Events("Unsuccessfully tried to make a friend"), c.refused);
+    EXPECT_EQ(gunman.IsFriendlyToPlayer(), c.made == 1);
+    if (c.made == 1) {
+      EXPECT_EQ(HitZoneScale(gunman), (engine::Vec3{0.75f, 5.0f, 0.75f}));
+      // Within the first 2 s of the level the bubble stays hidden.
+      EXPECT_FALSE(Bubble(gunman).active_self());
+    }
+  }
+}
+
+TEST_F(EnemyStickmanTest, OnePressRecruitsOneOfTwoCloseGunmen) {
+  PlacePlayer({0, 0, 0});
+  EnemyStickman& a = PlaceGunman({10, 0, 0});
+  EnemyStickman& b = PlaceGunman({-10, 0, 0});
+  SetUpPlaced();
+  a.SetCanBecomeFriendForTests(true);
+  b.SetCanBecomeFriendForTests(true);
+  Raise();
+  EXPECT_NE(a.IsFriendlyToPlayer(), b.IsFriendlyToPlayer());
+  EXPECT_EQ(Events("Made Friend"), 1);
+  EXPECT_EQ(Events("Unsuccessfully tried to make a friend"), 1);
+}
+
+TEST_F(EnemyStickmanTest, TheBubbleShowsAtMostOnceEveryTwoSecondsAndIsNeverHiddenByTheGunman) {
+  PlacePlayer({0, 0, 0});
+  EnemyStickman& gunman = PlaceGunman({10, 0, 0});
+  SetUpPlaced();
+  gunman.SetCanBecomeFriendForTests(true);
+  RunSeconds(2.1f);
+  Raise();
+  ASSERT_TRUE(gunman.IsFriendlyToPlayer());
+  engine::SceneObject& bubble = Bubble(gunman);
+  EXPECT_TRUE(bubble.active_self());
+  EXPECT_EQ(gunman._friendSpeechAnimator->current_state(0), "EnemyFriendSpeech");
+  RunSeconds(3.0f);
+  EXPECT_TRUE(bubble.active_self());
+
+  bubble.set_active(false);
+  Raise();
+  EXPECT_TRUE(bubble.active_self());  // more than 2 s since the last show
+  bubble.set_active(false);
+  RunSeconds(1.0f);
+  Raise();
+  EXPECT_FALSE(bubble.active_self());
+  RunSeconds(1.1f);
+  Raise();
+  EXPECT_TRUE(bubble.active_self());
+  EXPECT_EQ(Events("Made Friend"), 1);
+}
+
+TEST_F(EnemyStickmanTest, AFriendHitByThePlayerTurnsHostileAndTheDamageCounts) {
+  PlacePlayer({0, 0, 0});
+  EnemyStickman& gunman = PlaceFriend({10, 0, 0});
+  EXPECT_EQ(gunman.Target(), nullptr);  // all on team 0: a friend has nobody to shoot
+  gunman.GetDamage(0.25f, false);
+  EXPECT_TRUE(gunman.IsFriendlyToPlayer());
+  gunman.GetDamage(0.25f, true);
+  EXPECT_FALSE(gunman.IsFriendlyToPlayer());
+  EXPECT_EQ(gunman.Health(), 0.5f);
+  EXPECT_EQ(HitZoneScale(gunman), (engine::Vec3{4.27f, 5.0f, 4.27f}));
+  EXPECT_TRUE(gunman.TargetIsPlayer());
+  EXPECT_EQ(Events("Made Friend an Enemy"), 1);
+}
+
+TEST_F(EnemyStickmanTest, ItNoLongerAnswersSpeechOnceDisabledAndEnabledAgain) {
+  PlacePlayer({0, 0, 0});
+  EnemyStickman& gunman = PlaceGunman({10, 0, 0});
+  SetUpPlaced();
+  gunman.SetCanBecomeFriendForTests(true);
+  gunman.set_enabled(false);
+  world().tick();
+  gunman.set_enabled(true);
+  world().tick();
+  Raise();
+  EXPECT_FALSE(gunman.IsFriendlyToPlayer());
+  EXPECT_EQ(Events("Made Friend"), 0);
+}
+
+TEST_F(EnemyStickmanTest, IsKilledOnceWhenSeveralHitsLandInOneFrame) {
+  PlacePlayer({0, 0, 10});
+  EnemyStickman& gunman = PlaceGunman({0, 0, 0});
+  SetUpPlaced();
+  const int stored_before = GameModel::StickmenKilled();
+  gunman.GetDamage(2.0f, true);
+  gunman.GetDamage(2.0f, true);
+  gunman.GetDamage(2.0f, false);
+  EXPECT_FALSE(Registered(gunman));
+  // Its object goes at the end of the frame; until then it does not answer the button either.
+  gunman.SetCanBecomeFriendForTests(true);
+  Raise();
+  EXPECT_EQ(Events("Made Friend"), 0);
+  EXPECT_EQ(Events("Unsuccessfully tried to make a friend"), 0);
+  world().tick();
+  EXPECT_TRUE(ObjectsNamed("EnemyGun").empty());
+  EXPECT_EQ(ObjectsNamed("Ragdoll").size(), 1u);
+  EXPECT_EQ(ObjectsNamed("DROPPED!!", true).size(), 1u);
+  EXPECT_EQ(Events("Killed Enemy Stickman"), 1);
+  EXPECT_EQ(GameModel::StickmenKilled(), stored_before + 1);
+  EXPECT_EQ(GameModel::KilledEnemiesCount, 1);
+  EXPECT_EQ(GameModel::GetKills(EnemyType::Gun), 1);
+  EXPECT_EQ(gunmen_killed, 1);
+}
+
+TEST_F(EnemyStickmanTest, DropsItsWeaponOnlyWhenThePlayerIsNearAndItHasOne) {
+  struct Case {
+    const char* name;
+    float player_distance;
+    bool set_up;
+    bool by_player;
+    bool drops;
+  };
+  const Case cases[] = {
+      {"player kill within 30", 29.0f, true, true, true},
+      {"kill by a friend within 30", 10.0f, true, false, true},
+      {"player at 30", 30.0f, true, true, false},
+      {"killed before set-up", 10.0f, false, true, false},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    PlacePlayer({0, 0, 0});
+    EnemyStickman& gunman = PlaceGunman({0, 0, c.player_distance});
+    world().tick();
+    if (c.set_up) world().tick();
+    const WeaponType weapon = gunman.Weapon();
+    const engine::Vec3 drop_at = gunman._weaponDropPos->transform().position();
+    engine::LogCapture log;
+    gunman.GetDamage(2.0f, c.by_player);
+    world().tick();
+    const auto dropped = ObjectsNamed("DROPPED!!", true);
+    EXPECT_EQ(Events("Killed Enemy Stickman"), c.by_player ? 1 : 0);
+    EXPECT_FALSE(log.contains("PickupNone"));
+    if (!c.drops) {
+      EXPECT_TRUE(dropped.empty());
+      continue;
+    }
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped.front()->name(), "Pickup" + std::string(engine::enum_name(weapon)) + "DROPPED!!");
+    EXPECT_LT(glm::distance(dropped.front()->transform().position(), drop_at), 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace fivezones::testing
