@@ -5,6 +5,7 @@
 // at 30 and 300 enemies.
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "chase_scene.h"
@@ -69,6 +70,7 @@ void BM_MissionFrame(benchmark::State& state) {
     GameModel::ResetPlayState();
     std::mt19937 rng(7);
     chase::BuildArena(world, rng);
+    if (std::getenv("NO_STATIC")) world.system<engine::PhysicsWorld>()->set_static_trigger_contacts(false);
     world.system<engine::Navigation>()->rebuild();
     world.instantiate("Game/Player", {0.0f, 0.0f, 0.0f}, engine::quat_identity);
     GameModel::EquipWeapon(fivezones::WeaponType::Ak47);
@@ -78,6 +80,9 @@ void BM_MissionFrame(benchmark::State& state) {
     chase::TimeFrames(world, chase, state);
     state.counters.erase("ray_hits");
     state.counters["kills"] = GameModel::KilledEnemiesCount;
+    state.counters["objects"] = static_cast<double>(world.objects().size());
+    state.counters["bodies"] = static_cast<double>(world.system<engine::PhysicsWorld>()->body_count());
+    state.counters["player_alive"] = GameModel::Player ? 1 : 0;
     fivezones::GameWorld::Bind(nullptr);
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/collider.h"
 #include "platform/physics_world_impl.h"
 #include "platform/rigidbody.h"
+#include "platform/shape_overlap.h"
 #include "platform/transform.h"
 #include "platform/world.h"
 
@@ -91,18 +92,31 @@ btDefaultCollisionConstructionInfo collision_setup() {
   return info;
 }
 
-// Runs the narrow phase on trigger pairs even when both sides rest (static and kinematic colliders
-// are never awake: their bounds move only when their transforms do).
+// Keeps trigger pairs out of Bullet's narrow phase: a trigger needs to know only whether it is
+// overlapped, which collect_contacts works out from the broadphase pairs without contact points.
 class TriggerAwareDispatcher final : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    if ((a->getUserIndex() | b->getUserIndex()) & tag_trigger) return true;
+    if ((a->getUserIndex() | b->getUserIndex()) & tag_trigger) return false;
     return btCollisionDispatcher::needsCollision(a, b);
   }
 };
 
-// Keeps colliders of one body from pairing with each other, and static pairs out when asked.
+// One object is the other or one of its ancestors.
+bool same_branch(const SceneObject& a, const SceneObject& b) {
+  for (const SceneObject* o = &a; o != nullptr; o = o->parent()) {
+    if (o == &b) return true;
+  }
+  for (const SceneObject* o = b.parent(); o != nullptr; o = o->parent()) {
+    if (o == &a) return true;
+  }
+  return false;
+}
+
+// Keeps colliders of one body from pairing with each other, static colliders of one object branch
+// (an object and those below it: the parts of one thing) from pairing with each other, and static
+// pairs out when asked.
 class PairFilter final : public btOverlapFilterCallback {
  public:
   explicit PairFilter(const bool& static_pairs) : static_pairs_(static_pairs) {}
@@ -115,7 +129,8 @@ class PairFilter final : public btOverlapFilterCallback {
     const ColliderRecord* b = record_of(p1);
     if (!a || !b) return true;
     if (a->owner && a->owner == b->owner) return false;
-    return static_pairs_ || a->owner || b->owner;
+    if (a->owner || b->owner) return true;
+    return static_pairs_ && !same_branch(a->collider->object(), b->collider->object());
   }
 
  private:
@@ -456,21 +471,26 @@ void PhysicsWorld::Impl::write_back(BodyRecord& b) {
   b.written_rotation = t.rotation();
 }
 
+namespace {
+TriggerContacts::Side contact_side(const ColliderRecord& r) {
+  SceneObject* carrier = r.rigidbody ? &r.rigidbody->object() : nullptr;
+  return {r.collider, r.id, carrier != &r.collider->object() ? carrier : nullptr};
+}
+}  // namespace
+
 void PhysicsWorld::Impl::collect_contacts() {
   contacts.begin_step();
-  const int count = dispatcher->getNumManifolds();
-  for (int i = 0; i < count; ++i) {
-    const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-    if (!((m->getBody0()->getUserIndex() | m->getBody1()->getUserIndex()) & tag_trigger)) continue;
-    const ColliderRecord* a = record_of(m->getBody0());
-    const ColliderRecord* b = record_of(m->getBody1());
+  const btBroadphasePairArray& pairs = broadphase->getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphasePair& pair = pairs[i];
+    const auto* object_a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* object_b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!((object_a->getUserIndex() | object_b->getUserIndex()) & tag_trigger)) continue;
+    const ColliderRecord* a = record_of(object_a);
+    const ColliderRecord* b = record_of(object_b);
     if (!a || !b || a->collider->is_destroyed() || b->collider->is_destroyed()) continue;
     if (!static_pairs && !a->owner && !b->owner) continue;
-    bool overlapping = false;
-    for (int p = 0; p < m->getNumContacts() && !overlapping; ++p) {
-      overlapping = m->getContactPoint(p).getDistance() < -contact_depth;
-    }
-    if (overlapping) contacts.add(*a->collider, a->id, *b->collider, b->id);
+    if (shapes_overlap(a->shape, b->shape, contact_depth)) contacts.add(contact_side(*a), contact_side(*b));
   }
 }
 

@@ -75,7 +75,8 @@ class PhysicsWorld : public WorldSystem {
   // Whether rays and overlaps report triggers (default true).
   void set_queries_hit_triggers(bool hit);
   bool queries_hit_triggers() const;
-  // Whether a static trigger reports static colliders it overlaps (default true). Either way a
+  // Whether a static trigger reports static colliders it overlaps (default true), except those of
+  // its own object, its ancestors and the objects below it (the parts of one thing). Either way a
   // trigger reports every body and character, and a trigger carried by a body reports static ones.
   void set_static_trigger_contacts(bool report);
   bool static_trigger_contacts() const;

@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "platform/collider.h"
-#include "platform/rigidbody.h"
+#include "platform/scene_object.h"
 #include "platform/world.h"
 
 namespace engine {
 
-void TriggerContacts::add(Collider& a, std::uint32_t id_a, Collider& b, std::uint32_t id_b) {
-  if (id_a > id_b) {
-    add(b, id_b, a, id_a);
+void TriggerContacts::add(const Side& a, const Side& b) {
+  if (a.id > b.id) {
+    add(b, a);
     return;
   }
-  current_.push_back({(std::uint64_t{id_a} << 32) | id_b, &a, &b, id_a, id_b, false});
+  current_.push_back(
+      {(std::uint64_t{a.id} << 32) | b.id, a.collider, b.collider, a.id, b.id, a.carrier, b.carrier, false});
 }
 
 void TriggerContacts::deliver(World& world) {
@@ -44,6 +45,7 @@ void TriggerContacts::send(World& world, const Contact& c, bool a_hears) {
   const Ref<Collider>& other = a_hears ? c.b : c.a;
   const std::uint32_t target_id = a_hears ? c.id_a : c.id_b;
   const std::uint32_t other_id = a_hears ? c.id_b : c.id_a;
+  const Ref<SceneObject>& carrier = a_hears ? c.carrier_a : c.carrier_b;
   auto both_alive = [&] { return alive(target, target_id) && alive(other, other_id); };
   auto deliver = [&](SceneObject& object) {
     if (c.enter) {
@@ -56,8 +58,7 @@ void TriggerContacts::send(World& world, const Contact& c, bool a_hears) {
   SceneObject& object = target->object();
   deliver(object);
   if (!both_alive()) return;
-  Rigidbody* carrier = target->attached_rigidbody();
-  if (carrier && &carrier->object() != &object) deliver(carrier->object());
+  if (SceneObject* carrier_object = carrier.get()) deliver(*carrier_object);
 }
 
 }  // namespace engine

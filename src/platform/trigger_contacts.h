@@ -8,6 +8,7 @@
 namespace engine {
 
 class Collider;
+class SceneObject;
 class World;
 
 // The trigger pairs found touching at each physics step, turned into callbacks: enter at the first
@@ -18,9 +19,16 @@ class TriggerContacts {
  public:
   // Starts the list of this step's pairs.
   void begin_step() { current_.clear(); }
-  // A pair touching at this step; `id_a` and `id_b` name the colliders' current stay in the physics
-  // world, so a collider removed and added again makes a new pair.
-  void add(Collider& a, std::uint32_t id_a, Collider& b, std::uint32_t id_b);
+  // One side of a touching pair: `id` names the collider's current stay in the physics world (so a
+  // collider removed and added again makes a new pair); `carrier` is the object of the Rigidbody
+  // that carries it when that is another object, which hears its contacts too.
+  struct Side {
+    Collider* collider;
+    std::uint32_t id;
+    SceneObject* carrier;
+  };
+  // A pair touching at this step.
+  void add(const Side& a, const Side& b);
   // Sends this step's callbacks. A side destroyed, disabled or removed by an earlier callback of the
   // step hears nothing more and is not reported to the other.
   void deliver(World& world);
@@ -34,6 +42,8 @@ class TriggerContacts {
     Ref<Collider> b;
     std::uint32_t id_a;
     std::uint32_t id_b;
+    Ref<SceneObject> carrier_a;
+    Ref<SceneObject> carrier_b;
     bool enter;
   };
 

@@ -449,6 +449,24 @@ TEST_F(Physics, StaticTriggerContactsWithStaticCollidersCanBeTurnedOff) {
   EXPECT_EQ(zone_log->last_other, "Ball");
 }
 
+TEST_F(Physics, StaticPartsOfOneObjectBranchDoNotReportEachOther) {
+  SceneObject& enemy = box("Enemy", {0, 0, 0}, {1, 2, 1}, true);
+  auto* enemy_log = enemy.add_component<TriggerLog>();
+  SceneObject& hit_zone = world->create_object("HitZone", &enemy);
+  auto* zone = hit_zone.add_component<BoxCollider>();
+  zone->set_size({2, 2, 2});
+  zone->set_trigger(true);
+  auto* zone_log = hit_zone.add_component<TriggerLog>();
+  box("Crate", {0.5f, 0, 0}, {1, 1, 1});
+  for (int i = 0; i < 3; ++i)
+    world->tick(0.02f);
+  // Each part reports the crate beside it, never the other part of the same enemy.
+  EXPECT_EQ(enemy_log->enters, 1);
+  EXPECT_EQ(enemy_log->last_other, "Crate");
+  EXPECT_EQ(zone_log->enters, 1);
+  EXPECT_EQ(zone_log->last_other, "Crate");
+}
+
 TEST_F(Physics, TriggerFlushOnAFloorDoesNotTouchIt) {
   auto* zone_log = box("Zone", {0, 1, 0}, {2, 2, 2}, true).add_component<TriggerLog>();
   box("Floor", {0, -0.5f, 0}, {10, 1, 10});

@@ -220,12 +220,21 @@ void EnemyStickmanMelee::checkLineOfSight() {
   if (physics == nullptr) return;
   const engine::Vec3 origin = transform().position() + engine::Vec3{0.0f, kEyeHeight, 0.0f};
   const engine::Vec3 direction = _target->transform().position() - origin;
-  // The enemy's own colliders never hide its target.
+  // The enemy's own colliders never hide its target. The first hit settles it unless it is one of
+  // them; only then is every hit along the ray needed.
   bool blocked = false;
-  for (const engine::RaycastHit& hit : physics->raycast_all(origin, direction)) {
-    if (IsWithin(hit.object, &object())) continue;
-    blocked = !IsWithin(hit.object, _target.get());
-    break;
+  engine::RaycastHit first;
+  if (physics->raycast(origin, direction, engine::PhysicsWorld::unlimited, engine::default_query_mask,
+                       &first)) {
+    if (!IsWithin(first.object, &object())) {
+      blocked = !IsWithin(first.object, _target.get());
+    } else {
+      for (const engine::RaycastHit& hit : physics->raycast_all(origin, direction)) {
+        if (IsWithin(hit.object, &object())) continue;
+        blocked = !IsWithin(hit.object, _target.get());
+        break;
+      }
+    }
   }
   if (blocked) {
     _canSeePlayer = false;
