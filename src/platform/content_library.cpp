@@ -88,7 +88,9 @@ void ContentLibrary::load_sprite_names() {
   }
 }
 
-bool ContentLibrary::has_sprite(std::string_view name) const { return sprite_names_.find(name) != sprite_names_.end(); }
+bool ContentLibrary::has_sprite(std::string_view name) const {
+  return sprite_names_.find(name) != sprite_names_.end();
+}
 
 bool ContentLibrary::has_scene(std::string_view name) const {
   return std::find(scene_names_.begin(), scene_names_.end(), name) != scene_names_.end();
@@ -117,13 +119,16 @@ bool ContentLibrary::has_template(std::string_view path) const {
 }
 
 const nlohmann::json* ContentLibrary::find_template(std::string_view path) const {
+  // A template read once is kept: spawning it again touches neither the disk nor its text.
+  const std::string file = template_file(path);
+  if (auto it = cache_.find(file); it != cache_.end()) return it->second.get();
   if (!has_template(path)) {
     if (reported_missing_.insert(std::string(path)).second) {
       log::warn("no template at resource path \"{}\"", path);
     }
     return nullptr;
   }
-  return load(root_ / template_file(path), template_file(path));
+  return load(root_ / file, file);
 }
 
 std::vector<std::string> ContentLibrary::template_paths() const {

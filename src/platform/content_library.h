@@ -14,9 +14,10 @@ namespace engine {
 // The content directory: FIVEZONES_CONTENT_DIR when set, else the source tree's content/.
 std::filesystem::path default_content_dir();
 
-// The game's data files: named sprites (content/sprites/index.json), scenes (content/scenes/<Name>.json, listed in content/scenes/index.json,
-// whose first entry is the first scene), object templates (content/templates/<resource path>.json)
-// and other JSON data. Files are parsed once and kept; comments are allowed in them.
+// The game's data files: named sprites (content/sprites/index.json), scenes (content/scenes/<Name>.json,
+// listed in content/scenes/index.json, whose first entry is the first scene), object templates
+// (content/templates/<resource path>.json) and other JSON data. Files are parsed once and kept; comments are
+// allowed in them.
 class ContentLibrary {
  public:
   explicit ContentLibrary(std::filesystem::path root);

@@ -299,6 +299,9 @@ void PhysicsWorld::Impl::remove(Collider& c, Removal how) {
 
 bool PhysicsWorld::Impl::sync(std::size_t index) {
   TransformWatch& w = watches[index];
+  const std::uint64_t stamp = w.transform->change_stamp();
+  if (stamp == w.stamp) return false;
+  w.stamp = stamp;
   const Vec3& position = w.transform->position();
   const Quat& rotation = w.transform->rotation();
   const Vec3& scale = w.transform->lossy_scale();
@@ -323,6 +326,7 @@ void PhysicsWorld::Impl::sync_all(bool riders_too) {
 
 void PhysicsWorld::Impl::watch(ColliderRecord& r) {
   TransformWatch& w = watches[r.index];
+  w.stamp = w.transform->change_stamp();
   w.position = w.transform->position();
   w.rotation = w.transform->rotation();
   w.scale = w.transform->lossy_scale();

@@ -116,6 +116,8 @@ struct TransformWatch {
   Vec3 position{0.0f};
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 scale{0.0f};
+  // The transform's change stamp when last looked at: while it holds, nothing moved.
+  std::uint64_t stamp = 0;
   // Kept up to date by a character body's moves; queries need not look at it.
   bool rides = false;
 };

@@ -34,8 +34,10 @@ void Transform::set_local_scale(const Vec3& s) {
 }
 
 void Transform::mark_dirty() const {
-  owner_.world().note_transform_change();
-  if (dirty_) return;  // children were marked when this was
+  World& world = owner_.world();
+  world.note_transform_change();
+  change_stamp_ = world.transform_changes();
+  if (dirty_) return;  // children were marked when this was, and none has looked since
   dirty_ = true;
   for (SceneObject* child : owner_.children())
     child->transform().mark_dirty();

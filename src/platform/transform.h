@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math_types.h"
 
 namespace engine {
@@ -60,6 +62,9 @@ class Transform {
 
   // Called when the parent changes or a parent moved: the world values are stale.
   void mark_dirty() const;
+  // The world's transform-change count at the last change of this transform or, while it was not
+  // already stale, of an ancestor. Equal stamps mean the world values have not changed since.
+  std::uint64_t change_stamp() const { return change_stamp_; }
 
  private:
   void refresh() const;
@@ -72,6 +77,7 @@ class Transform {
   mutable Quat world_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable Vec3 world_scale_{1.0f};
   mutable bool dirty_ = false;
+  mutable std::uint64_t change_stamp_ = 0;
 };
 
 }  // namespace engine
