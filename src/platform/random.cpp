@@ -53,6 +53,10 @@ float Random::value() {
   return static_cast<float>(next_u32() >> 8) * (1.0f / 16777215.0f);
 }
 
+float Random::fraction() {
+  return static_cast<float>(next_u32() >> 8) * (1.0f / 16777216.0f);
+}
+
 std::uint32_t Random::below(std::uint32_t bound) {
   std::uint64_t m = static_cast<std::uint64_t>(next_u32()) * bound;
   auto low = static_cast<std::uint32_t>(m);

@@ -24,6 +24,9 @@ class Random {
   // Uniform in [0, 1], both ends included, on a grid of 2^24 evenly spaced values.
   float value();
 
+  // Uniform in [0, 1), 1 left out, on a grid of 2^24 evenly spaced values.
+  float fraction();
+
   // Uniform integer in [min, max_exclusive), unbiased; `min` when max_exclusive <= min.
   int range(int min, int max_exclusive);
 

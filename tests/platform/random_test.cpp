@@ -161,6 +161,21 @@ TEST(Random, ValueIsRoughlyUniformOverZeroToOne) {
   EXPECT_LT(chi_square(counts, draws), 50.0);
 }
 
+TEST(Random, FractionLeavesOneOutOnTheSameGrid) {
+  // The same raw draws as value(), scaled so the top of the grid falls just short of 1.
+  Random values(11);
+  Random fractions(11);
+  for (int i = 0; i < 100000; ++i) {
+    const float v = values.value();
+    const float f = fractions.fraction();
+    ASSERT_GE(f, 0.0f);
+    ASSERT_LT(f, 1.0f);
+    ASSERT_LE(f, v);
+    const float steps = f * 16777216.0f;
+    ASSERT_EQ(steps, std::floor(steps));
+  }
+}
+
 TEST(Random, IntRangeIsRoughlyUniform) {
   Random random(4);
   const int draws = 100000;

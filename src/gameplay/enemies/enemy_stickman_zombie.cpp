@@ -75,7 +75,7 @@ void EnemyStickmanZombie::Init() {
 }
 
 void EnemyStickmanZombie::OnUpdate() {
-  if (updateStep) updateStep();
+  if (updateStep != nullptr) (this->*updateStep)();
 }
 
 void EnemyStickmanZombie::ShootAttack() {
@@ -112,16 +112,16 @@ void EnemyStickmanZombie::goIdle() {
   // The agent is not stopped: it is only sent to where it stands.
   if (engine::NavAgent* agent = _agent.get()) agent->set_destination(transform().position());
   Play("Idle");
-  updateStep = [this] { idleStep(); };
+  updateStep = &EnemyStickmanZombie::idleStep;
 }
 
 void EnemyStickmanZombie::goChase() {
   Play(moveAnimName);
-  updateStep = [this] { chaseStep(); };
+  updateStep = &EnemyStickmanZombie::chaseStep;
 }
 
 void EnemyStickmanZombie::goAttack() {
-  updateStep = [this] { attackStep(); };
+  updateStep = &EnemyStickmanZombie::attackStep;
   Play(attackAnimName);
   // One check per swing; an earlier swing's pending check still runs.
   invoke("meleeHitCheck", HitDelay, [this] { meleeHitCheck(); });

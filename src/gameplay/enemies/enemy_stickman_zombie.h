@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -75,7 +74,8 @@ class EnemyStickmanZombie : public EnemyBase, public engine::AnimationEventRecei
   engine::Ref<engine::ClipAnimation> _characterAnimation;
   std::string attackAnimName = "Attack";
   std::string moveAnimName = "Run";
-  std::function<void()> updateStep;
+  // The current AI step, run each frame; none until set-up.
+  void (EnemyStickmanZombie::*updateStep)() = nullptr;
   float attackRange = 3.0f;
   int walkVariant = 0;
   int attackVariant = 0;

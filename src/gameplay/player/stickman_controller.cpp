@@ -234,7 +234,7 @@ void StickmanController::on_trigger_enter(engine::Collider& other) {
   // A pickup already taken this frame (by another contact of the same body) is gone.
   if (isDead || item.is_destroyed()) return;
   if (item.tag() == "Coins") {
-    GameModel::GoldCollected += world().random().value() + 0.5f;
+    GameModel::GoldCollected += world().random().fraction() + 0.5f;
     Collect(item, "Game/GoldCoinsFx");
   } else if (item.tag() == "Kitten") {
     GameModel::AnimalsSaved += 1;

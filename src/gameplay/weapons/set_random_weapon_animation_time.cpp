@@ -7,12 +7,6 @@
 
 namespace fivezones {
 
-namespace {
-// The random draw's grid: value() may return 1 itself, so the phase is drawn as a whole step of
-// this grid instead, which stays below 1.
-constexpr int kPhaseSteps = 1 << 24;
-}  // namespace
-
 void SetRandomWeaponAnimationTime::on_start() {
   animator_ = get_component<engine::Animator>();
   engine::Animator* animator = animator_.get();
@@ -21,9 +15,7 @@ void SetRandomWeaponAnimationTime::on_start() {
                       object().path());
     return;
   }
-  const float phase =
-      static_cast<float>(world().random().range(0, kPhaseSteps)) / static_cast<float>(kPhaseSteps);
-  animator->play(FloatState, 0, phase);
+  animator->play(FloatState, 0, world().random().fraction());
 }
 
 }  // namespace fivezones

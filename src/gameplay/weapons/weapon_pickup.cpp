@@ -6,6 +6,7 @@
 #include "model/game_model.h"
 #include "model/spawn_factory.h"
 #include "platform/collider.h"
+#include "platform/enum_names.h"
 #include "platform/fields.h"
 #include "platform/ref.h"
 #include "platform/scene_object.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,8 @@
 #include "platform/enum_names.h"
 #include "platform/log_capture.h"
 #include "platform/nav_agent.h"
+#include "platform/physics_world.h"
+#include "platform/raycast_hit.h"
 #include "platform/rigidbody.h"
 #include "platform/world.h"
 #include "support/play_fixture.h"
@@ -227,6 +230,59 @@ TEST_F(EnemyStickmanMeleeTest, SightIsBlockedByWallsButNotByTheEnemyItself) {
   EXPECT_GT(open.TimeSeeingTarget(), 0.3f);
   EXPECT_FALSE(walled.CanSeeTarget());
   EXPECT_EQ(walled.TimeSeeingTarget(), 0.0f);
+
+  // A box on the line from the eye to the player, clear of the eye: looked past when it belongs to
+  // the enemy, blocking when the same box stands on its own.
+  struct Screen {
+    const char* name;
+    engine::Vec3 enemyAt;
+    bool own;
+    bool sees;
+  };
+  const Screen screens[] = {{"own box", {-10, 0, 60}, true, true}, {"free box", {30, 0, 0}, false, false}};
+  std::vector<EnemyStickmanMelee*> screened;
+  for (const Screen& screen : screens)
+    screened.push_back(&PlaceMelee("Game/EnemyMelee", screen.enemyAt));
+  const engine::Vec3 player_at = player.transform().position();
+  const auto on_line = [&](std::size_t i) {
+    const engine::Vec3 eye = screens[i].enemyAt + engine::Vec3{0, 2, 0};
+    return eye + glm::normalize(player_at - eye);  // a metre from the eye
+  };
+  std::vector<engine::SceneObject*> boxes;
+  for (std::size_t i = 0; i < screened.size(); ++i) {
+    engine::SceneObject& box =
+        world().create_object("SightScreen", screens[i].own ? &screened[i]->object() : nullptr);
+    box.add_component<engine::BoxCollider>()->set_size({0.6f, 0.6f, 0.6f});
+    boxes.push_back(&box);
+  }
+  // Everything is put back before each frame; the boxes too, as an enemy turns its children with it.
+  const auto run_held = [&](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+      for (std::size_t i = 0; i < screened.size(); ++i) {
+        screened[i]->transform().set_position(screens[i].enemyAt);
+        boxes[i]->transform().set_position(on_line(i));
+      }
+      player.transform().set_position(player_at);
+      world().tick();
+    }
+  };
+  run_held(0.6f);
+  auto* physics = world().system<engine::PhysicsWorld>();
+  ASSERT_NE(physics, nullptr);
+  for (std::size_t i = 0; i < screened.size(); ++i) {
+    SCOPED_TRACE(screens[i].name);
+    const engine::Vec3 eye = screens[i].enemyAt + engine::Vec3{0, 2, 0};
+    engine::RaycastHit first;
+    ASSERT_TRUE(physics->raycast(eye, player_at - eye, engine::PhysicsWorld::unlimited,
+                                 engine::default_query_mask, &first));
+    EXPECT_EQ(first.object, boxes[i]);  // the box is what the eye meets first
+    EXPECT_EQ(screened[i]->CanSeeTarget(), screens[i].sees);
+    if (screens[i].sees) {
+      EXPECT_GT(screened[i]->TimeSeeingTarget(), 0.4f);
+    } else {
+      EXPECT_EQ(screened[i]->TimeSeeingTarget(), 0.0f);
+    }
+  }
 }
 
 TEST_F(EnemyStickmanMeleeTest, SwingHitsOnlyATargetWithinTwoMetresAtTheCheck) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/weapon_tables.h"
+#include "platform/analytics_stand_in.h"
 #include "platform/animator.h"
 #include "platform/box_collider.h"
 #include "platform/character_body.h"
@@ -18,6 +21,7 @@
 #include "platform/enum_names.h"
 #include "platform/log_capture.h"
 #include "platform/nav_agent.h"
+#include "platform/services.h"
 #include "platform/world.h"
 #include "support/play_fixture.h"
 
@@ -33,8 +37,30 @@ class TargetDummy : public EnemyBase {
     _health = 1000.0f;
     Team = 1;
   }
-  void OnGetDamage(bool byPlayer) override { hits.push_back(byPlayer); }
+  void OnGetDamage(bool byPlayer) override {
+    hits.push_back(byPlayer);
+    drops.push_back(healthBefore - Health());
+    healthBefore = Health();
+  }
   std::vector<bool> hits;
+  // Health lost at each hit, in hit order.
+  std::vector<float> drops;
+
+ private:
+  float healthBefore = 1000.0f;
+};
+
+// Notes the stored gunman kill total each time a gunman kill is logged, so the order of the two
+// shows.
+class KillLogWatch : public engine::AnalyticsStandIn {
+ public:
+  using AnalyticsStandIn::log_event;
+  void log_event(const std::string& name) override {
+    if (name == GameModel::EventName("Killed Enemy Stickman"))
+      storedAtLog.push_back(GameModel::StickmenKilled());
+    AnalyticsStandIn::log_event(name);
+  }
+  std::vector<int> storedAtLog;
 };
 
 class EnemyStickmanTest : public PlayFixture {
@@ -291,14 +317,29 @@ TEST_F(EnemyStickmanTest, ARunningPlayerTakesAQuarterOfTheDamage) {
 }
 
 TEST_F(EnemyStickmanTest, AFriendShootsHostileEnemiesNotForThePlayerAndSearchesAgainWhenTheyGo) {
-  PlacePlayer({-20, 0, 0});
+  StickmanController& player = PlacePlayer({-20, 0, 0});
   EnemyStickman& friend_gunman = PlaceFriend({0, 0, 0});
   friend_gunman.SetWeaponForTests(WeaponType::Uzi);
   TargetDummy& dummy = PlaceDummy({0, 0, 3});
   friend_gunman.FindClosestTarget();
   EXPECT_EQ(friend_gunman.Target(), &dummy.object());
-  RunSeconds(2.0f);
-  ASSERT_FALSE(dummy.hits.empty());
+  // Each hit takes the weapon's whole damage per second for the frame: no player's share, and no
+  // cut while the player runs. Two frame times tell a per-frame amount from a fixed one.
+  const float damage = WeaponTables::GetDamage(WeaponType::Uzi);
+  ASSERT_GT(damage, 0.0f);
+  for (const float frame : {kFrame, 2.0f * kFrame}) {
+    SCOPED_TRACE(::testing::Message() << "frames of " << frame << " s");
+    std::size_t seen = dummy.drops.size();
+    for (int i = 0; i < static_cast<int>(1.0f / frame); ++i) {
+      // 3 m/s sideways, back and forth.
+      player.Body()->move({(i % 2 == 0 ? 1.0f : -1.0f) * 3.0f * frame, 0, 0});
+      ASSERT_GT(glm::length(player.MovementVelocity()), 2.0f);
+      world().tick(frame);
+      for (; seen < dummy.drops.size(); ++seen)
+        EXPECT_NEAR(dummy.drops[seen], damage * frame, 1e-4f) << "hit " << seen;
+    }
+  }
+  ASSERT_GE(dummy.hits.size(), 10u);
   EXPECT_TRUE(std::none_of(dummy.hits.begin(), dummy.hits.end(), [](bool by_player) { return by_player; }));
   EXPECT_TRUE(hits.empty());
   EXPECT_EQ(GameModel::PlayerHealth(), 1.0f);
@@ -454,9 +495,31 @@ TEST_F(EnemyStickmanTest, IsKilledOnceWhenSeveralHitsLandInOneFrame) {
   EnemyStickman& gunman = PlaceGunman({0, 0, 0});
   SetUpPlaced();
   const int stored_before = GameModel::StickmenKilled();
+  auto watch = std::make_unique<KillLogWatch>();
+  const KillLogWatch& log_watch = *watch;
+  world().services().set_analytics(std::move(watch));
+  // The kill is logged, stored, announced as a gunman's, counted in the play (which announces it
+  // as an enemy's), then counted by kind, in that order.
+  std::vector<std::string> journal;
+  const auto counts = [&] {
+    return "logged " + std::to_string(Events("Killed Enemy Stickman")) + ", stored +" +
+           std::to_string(GameModel::StickmenKilled() - stored_before) + ", total " +
+           std::to_string(GameModel::KilledEnemiesCount) + ", by kind " +
+           std::to_string(GameModel::GetKills(EnemyType::Gun));
+  };
+  GameModel::GunStickmanKilled.Subscribe(this, "order",
+                                         [&] { journal.push_back("gunman killed: " + counts()); });
+  GameModel::EnemyKilled.Subscribe(this, "order", [&] { journal.push_back("enemy killed: " + counts()); });
   gunman.GetDamage(2.0f, true);
   gunman.GetDamage(2.0f, true);
   gunman.GetDamage(2.0f, false);
+  GameModel::GunStickmanKilled.Unsubscribe(this, "order");
+  GameModel::EnemyKilled.Unsubscribe(this, "order");
+  EXPECT_EQ(log_watch.storedAtLog, std::vector<int>{stored_before});
+  EXPECT_EQ(journal, (std::vector<std::string>{
+                         "gunman killed: logged 1, stored +1, total 0, by kind 0",
+                         "enemy killed: logged 1, stored +1, total 1, by kind 0",
+                     }));
   EXPECT_FALSE(Registered(gunman));
   // Its object goes at the end of the frame; until then it does not answer the button either.
   gunman.SetCanBecomeFriendForTests(true);

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -36,6 +35,16 @@ class TargetEnemy : public EnemyBase {
   void OnGetDamage(bool byPlayer) override { hits.push_back(byPlayer); }
   void OnDie(bool) override { world().destroy(&object()); }
   std::vector<bool> hits;
+};
+
+// Runs the body it sits on at 3 m/s, turning back every frame so it stays where it started.
+class Strafe : public engine::Component {
+ public:
+  void on_update() override {
+    if (auto* body = get_component<engine::CharacterBody>()) body->simple_move({0.0f, 0.0f, side * 3.0f});
+    side = -side;
+  }
+  float side = 1.0f;
 };
 
 class EnemyStickmanZombieTest : public PlayFixture {
@@ -209,16 +218,15 @@ TEST_F(EnemyStickmanZombieTest, AHitTakesUpToTenFrameTimesWhetherThePlayerStands
     });
     world().random().seed(11);
     EnemyStickmanZombie& zombie = PlaceZombie({1.2f, 0, 0});
-    float travel = 0.0f;
+    // Side to side across the zombie's front at a run, never leaving the hit reach.
+    if (moving) player.object().add_component<Strafe>();
     for (int frame = 0; frame < 6 * 60; ++frame) {
       zombie.transform().set_position({1.2f, 0, 0});
-      // Side to side across the zombie's front, never leaving the hit reach.
-      if (moving) player.Body()->move({(frame / 15) % 2 == 0 ? 0.02f : -0.02f, 0, 0});
       world().tick();
-      travel = std::max(travel, std::abs(player.transform().position().x));
     }
     if (moving) {
-      EXPECT_GT(travel, 0.1f);
+      // Faster than the 2 m/s at which other melee kinds cut their damage.
+      EXPECT_GT(glm::length(player.MovementVelocity()), 2.0f);
     }
     ASSERT_GE(hits.size(), 4u);
     float total = 0.0f;

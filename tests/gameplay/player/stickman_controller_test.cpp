@@ -134,6 +134,88 @@ TEST_F(PlayerTest, JumpLiftsOnceFromTheGroundOnly) {
   EXPECT_NEAR(player->transform().position().y - landed, 0.1f, 0.01f);
 }
 
+TEST_F(PlayerTest, AStillFallPlaysJumpStopAndLandingEndsTheJump) {
+  SpawnPlayer();
+  const float ground = player->transform().position().y;
+  player->transform().set_position({0.0f, ground + 3.0f, 0.0f});
+  world().tick();
+  ASSERT_FALSE(player->Body()->is_grounded());
+  EXPECT_TRUE(player->IsJumping());
+  EXPECT_EQ(Playing(Legs()), "JumpStart");
+  int airborne = 0;
+  while (!player->Body()->is_grounded() && airborne < 120) {
+    world().tick();
+    if (player->Body()->is_grounded()) break;
+    ++airborne;
+    SCOPED_TRACE(airborne);
+    ASSERT_LT(player->MovementVelocity().y, 0.0f);
+    EXPECT_TRUE(player->IsJumping());
+    EXPECT_EQ(Playing(Legs()), "JumpStop");
+  }
+  ASSERT_GT(airborne, 10);
+  ASSERT_TRUE(player->Body()->is_grounded());
+  EXPECT_FALSE(player->IsJumping());
+  EXPECT_EQ(Playing(Legs()), "Idle");
+}
+
+TEST_F(PlayerTest, JumpPressedOnTheLandingFrameGivesNoLift) {
+  SpawnPlayer();
+  const float ground = player->transform().position().y;
+  player->transform().set_position({0.0f, ground + 1.0f, 0.0f});
+  world().run_frames(5);
+  ASSERT_TRUE(player->IsJumping());
+  ASSERT_FALSE(player->Body()->is_grounded());
+  // Just above the ground while falling: the next frame lands.
+  player->transform().set_position({0.0f, ground + 0.01f, 0.0f});
+  input.press_button("Jump", Next());
+  world().tick();
+  ASSERT_TRUE(player->Body()->is_grounded());
+  // A lift would raise it 0.1 m.
+  EXPECT_LE(player->transform().position().y, ground + 0.011f);
+  EXPECT_FALSE(player->IsJumping());
+  world().run_frames(10);
+  EXPECT_LE(player->transform().position().y, ground + 0.011f);
+}
+
+TEST_F(PlayerTest, AFallOrJumpWhileMovingTakesJumpStartAsTheLegsDefaultAndIsNoJump) {
+  struct Case {
+    const char* what;
+    bool jump;  // a jump press on the ground, else a drop from 3 m
+  };
+  for (const Case c : {Case{"drop", false}, Case{"jump press", true}}) {
+    SCOPED_TRACE(c.what);
+    SpawnPlayer();
+    input.set_axis("Vertical", 1.0f, Next(), Next() + 200);
+    world().run_frames(10);
+    ASSERT_TRUE(player->Body()->is_grounded());
+    ASSERT_GT(glm::length(player->MovementVelocity()), 1.0f);
+    EXPECT_EQ(Legs()->default_clip(), "Idle");
+    EXPECT_EQ(Playing(Legs()), "Run");
+    if (c.jump) {
+      input.press_button("Jump", Next());
+    } else {
+      player->transform().set_position(player->transform().position() + Vec3{0.0f, 3.0f, 0.0f});
+    }
+    world().tick();
+    ASSERT_FALSE(player->Body()->is_grounded());
+    EXPECT_EQ(Legs()->default_clip(), "JumpStart");
+    EXPECT_EQ(Playing(Legs()), "JumpStart");
+    EXPECT_FALSE(player->IsJumping());
+    int airborne = 0;
+    while (!player->Body()->is_grounded() && airborne < 120) {
+      world().tick();
+      ++airborne;
+      EXPECT_FALSE(player->IsJumping()) << airborne;
+    }
+    ASSERT_TRUE(player->Body()->is_grounded());
+    EXPECT_EQ(Playing(Legs()), "Run");
+    EXPECT_EQ(Legs()->default_clip(), "JumpStart");
+    input.clear();
+    world().destroy(&player->object());
+    world().tick();
+  }
+}
+
 // ---- Animation layers ----
 
 TEST_F(PlayerTest, LayersFollowTheAxes) {
@@ -346,6 +428,24 @@ TEST_F(PlayerTest, DeathLeavesOneRagdollOneEventAndTheCamera) {
   ASSERT_FALSE(camera_ref.empty());
   EXPECT_EQ(camera_ref->object().parent(), nullptr);
   GameModel::PlayerDied.Unsubscribe(&died, "Count");
+}
+
+TEST_F(PlayerTest, OnDeathTheCameraMovesToThePlayersParent) {
+  engine::SceneObject& holder = world().create_object("Holder");
+  holder.transform().set_position({5.0f, 0.0f, -2.0f});
+  SpawnPlayer({5.0f, 0.0f, -2.0f});
+  player->object().set_parent(&holder);
+  world().tick();
+  engine::Camera* camera = player->_camera.get();
+  ASSERT_NE(camera, nullptr);
+  const engine::Ref<engine::Camera> camera_ref(camera);
+  const Vec3 seen_from = camera->transform().position();
+  GameModel::DamagePlayer(1.5f);
+  world().tick();
+  EXPECT_TRUE(GameModel::Player.empty());
+  ASSERT_FALSE(camera_ref.empty());
+  EXPECT_EQ(camera_ref->object().parent(), &holder);
+  EXPECT_NEAR(glm::length(camera_ref->transform().position() - seen_from), 0.0f, 1e-3f);
 }
 
 TEST_F(PlayerTest, HitsPlayTheHurtSoundAndDrainsDoNot) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "gameplay/enemies/enemy_base.h"
@@ -103,6 +104,33 @@ TEST_F(PlayerFiringTest, TicksComeOnlyMoreThanThreeHundredthsApart) {
     world().destroy(&player->object());
     world().tick();
   }
+}
+
+TEST_F(PlayerFiringTest, ATickExactlyThreeHundredthsAfterTheLastWaitsForTheNextFrame) {
+  SpawnPlayer();
+  Arm(WeaponType::MachineGun);
+  input.hold_button("Fire1", Next(), Next() + 10);
+  world().tick();
+  ASSERT_TRUE(player->IsShooting());
+  const float last = player->LastShotTime();
+  ASSERT_EQ(last, world().time().time_since_level_load());
+  // The level time (as the game reads it, in float) at which now - 0.03 equals the last tick.
+  float due = last + 0.03f;
+  while (due - 0.03f > last)
+    due = std::nextafter(due, 0.0f);
+  while (due - 0.03f < last)
+    due = std::nextafter(due, 1.0f);
+  ASSERT_EQ(due - 0.03f, last);
+  // Every frame time so far is a float and the clock a double, so this step lands on `due` exactly.
+  const double clock = world().time().time();
+  const auto step = static_cast<float>(static_cast<double>(due) - clock);
+  world().tick(step);
+  ASSERT_EQ(world().time().time_since_level_load(), due) << "the step did not land exactly";
+  ASSERT_EQ(world().time().time_since_level_load() - 0.03f, last);
+  EXPECT_EQ(player->LastShotTime(), last);
+  world().tick(1.0f / 1024.0f);
+  EXPECT_EQ(player->LastShotTime(), world().time().time_since_level_load());
+  EXPECT_GT(player->LastShotTime(), last);
 }
 
 // An enemy that only keeps score of its health.
