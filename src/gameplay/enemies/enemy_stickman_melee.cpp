@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "gameplay/enemies/strike_animation_events.h"
 #include "gameplay/objects/destroy_after_time.h"
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
@@ -73,15 +74,7 @@ void EnemyStickmanMelee::on_update() {
 }
 
 bool EnemyStickmanMelee::on_animation_event(std::string_view function) {
-  if (function == "ShootAttack") {
-    ShootAttack();
-    return true;
-  }
-  if (function == "PauseFiring") {
-    PauseFiring();
-    return true;
-  }
-  return false;
+  return AnswerStrikeAnimationEvent(*this, function);
 }
 
 void EnemyStickmanMelee::ShootAttack() {

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "gameplay/enemies/strike_animation_events.h"
 #include "gameplay/objects/destroy_after_time.h"
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
@@ -83,15 +84,7 @@ void EnemyStickmanZombie::ShootAttack() {
 }
 
 bool EnemyStickmanZombie::on_animation_event(std::string_view function) {
-  if (function == "ShootAttack") {
-    ShootAttack();
-    return true;
-  }
-  if (function == "PauseFiring") {
-    PauseFiring();
-    return true;
-  }
-  return false;
+  return AnswerStrikeAnimationEvent(*this, function);
 }
 
 void EnemyStickmanZombie::Play(const std::string& clip) {
