@@ -1,8 +1,10 @@
-// Cost of loading a scene: JSON text of 500 objects parsed, built and created.
+// Cost of loading a scene (JSON text of 500 objects parsed, built and created) and of spawning a
+// template.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
+#include "game/game_components.h"
 #include "platform/content_library.h"
 #include "platform/fields.h"
 #include "platform/world.h"
@@ -50,6 +52,26 @@ void BM_SceneLoad(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_SceneLoad)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Spawning a small effect template of the game's content (a particle emitter and a self-destroy
+// timer), as every hit does, and removing it again: the template is read once, then each spawn
+// builds from it. The world releases the removed effects every 64 spawns.
+void BM_TemplateSpawn(benchmark::State& state) {
+  engine::World world;
+  fivezones::RegisterGameComponents(world.registry());
+  int spawned = 0;
+  for (auto _ : state) {
+    engine::SceneObject* effect = world.instantiate("Game/BloodImpact", {0, 0, 0}, engine::quat_identity);
+    benchmark::DoNotOptimize(effect);
+    world.destroy(effect);
+    if (++spawned % 64 == 0) {
+      state.PauseTiming();
+      world.tick();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_TemplateSpawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
