@@ -5,7 +5,6 @@
 // at 30 and 300 enemies.
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "chase_scene.h"
@@ -70,7 +69,6 @@ void BM_MissionFrame(benchmark::State& state) {
     GameModel::ResetPlayState();
     std::mt19937 rng(7);
     chase::BuildArena(world, rng);
-    if (std::getenv("NO_STATIC")) world.system<engine::PhysicsWorld>()->set_static_trigger_contacts(false);
     world.system<engine::Navigation>()->rebuild();
     world.instantiate("Game/Player", {0.0f, 0.0f, 0.0f}, engine::quat_identity);
     GameModel::EquipWeapon(fivezones::WeaponType::Ak47);
