@@ -5,12 +5,13 @@
 
 #include "game/game_components.h"
 #include "model/game_world.h"
-#include "platform/analytics_stand_in.h"
-#include "platform/application.h"
-#include "platform/log.h"
-#include "platform/services.h"
-#include "platform/settings_store.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/core/world.h"
+#include "platform/engine_components.h"
+#include "platform/services/analytics_stand_in.h"
+#include "platform/services/application.h"
+#include "platform/services/services.h"
+#include "platform/services/settings_store.h"
 
 namespace fivezones {
 
@@ -27,7 +28,8 @@ int HeadlessRunner::run(std::ostream& out) {
   engine::WorldConfig config;
   config.seed = options_.seed;
   config.settings = engine::SettingsStore::open(options_.data_dir / "settings.db");
-  engine::World world(std::move(config));
+  auto owned_world = engine::make_world(std::move(config));
+  engine::World& world = *owned_world;
   RegisterGameComponents(world.registry());
   // The game's static classes act on this world (its settings store, analytics, spawning) while it lives.
   struct Binding {

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "headless_runner.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 #ifndef FIVEZONES_VERSION
 #define FIVEZONES_VERSION "0.0.0"

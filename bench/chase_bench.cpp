@@ -3,7 +3,8 @@
 // layer (objects, components, character bodies, physics queries) so its cost can be put beside the
 // same scene written directly on Bullet and on a general-purpose engine.
 #include "chase_scene.h"
-#include "platform/character_body.h"
+#include "platform/engine_components.h"
+#include "platform/physics/character_body.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ class Chaser : public engine::Component {
 void BM_Chase(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    engine::World world;
+    auto owned_world = engine::make_world();
+    engine::World& world = *owned_world;
     engine::PhysicsWorld& physics = *world.system<engine::PhysicsWorld>();
     Chase chase;
     std::mt19937 rng(1);

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <random>
 
-#include "platform/box_collider.h"
-#include "platform/physics_world.h"
-#include "platform/world.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
 
 namespace chase {
 

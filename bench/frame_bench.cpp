@@ -1,7 +1,8 @@
 // Cost of the frame loop itself: a world of 1,000 objects, each with one component that updates.
 #include <benchmark/benchmark.h>
 
-#include "platform/world.h"
+#include "platform/core/world.h"
+#include "platform/engine_components.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ struct Idle : engine::Component {};
 
 void BM_FrameOfUpdatingComponents(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
-  engine::World world;
+  auto owned_world = engine::make_world();
+  engine::World& world = *owned_world;
   for (int i = 0; i < count; ++i) {
     engine::SceneObject& o = world.create_object("Spinner");
     o.add_component<Spinner>();

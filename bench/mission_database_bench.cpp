@@ -13,8 +13,9 @@
 #include "game/process_state.h"
 #include "model/game_world.h"
 #include "model/mission_database.h"
-#include "platform/settings_store.h"
-#include "platform/world.h"
+#include "platform/core/world.h"
+#include "platform/engine_components.h"
+#include "platform/services/settings_store.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class BoundWorld {
     if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
     engine::WorldConfig config;
     config.settings = engine::SettingsStore::open(dir_ / "settings.db");
-    world_ = std::make_unique<engine::World>(std::move(config));
+    world_ = engine::make_world(std::move(config));
     fivezones::ResetProcessStateForTests();
     fivezones::GameWorld::Bind(world_.get());
     MissionDatabase::Init();

@@ -16,7 +16,8 @@
 #include "model/game_world.h"
 #include "model/spawn_factory.h"
 #include "model/weapon_type.h"
-#include "platform/navigation.h"
+#include "platform/engine_components.h"
+#include "platform/nav/navigation.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ void BM_MissionFrame(benchmark::State& state) {
   const int crowd = static_cast<int>(state.range(0));
   for (auto _ : state) {
     fivezones::ResetProcessStateForTests();
-    engine::World world;
+    auto owned_world = engine::make_world();
+    engine::World& world = *owned_world;
     fivezones::RegisterGameComponents(world.registry());
     fivezones::GameWorld::Bind(&world);
     GameModel::ResetPlayState();

@@ -2,8 +2,9 @@
 // ground, setting their destination every frame, each casting one ray at it, while a player casts 17
 // rays. Reports microseconds per frame at 30, 300 and 1,000 agents, so the growth shows.
 #include "chase_scene.h"
-#include "platform/nav_agent.h"
-#include "platform/navigation.h"
+#include "platform/engine_components.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/nav/navigation.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ class Hunter : public engine::Component {
 void BM_NavChase(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    engine::World world;
+    auto owned_world = engine::make_world();
+    engine::World& world = *owned_world;
     engine::PhysicsWorld& physics = *world.system<engine::PhysicsWorld>();
     Chase chase;
     std::mt19937 rng(1);

@@ -17,8 +17,9 @@
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
-#include "platform/capsule_collider.h"
-#include "platform/character_body.h"
+#include "platform/engine_components.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/character_body.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ void BM_PlayerFire(benchmark::State& state) {
   const auto which = static_cast<Case>(state.range(0));
   for (auto _ : state) {
     fivezones::ResetProcessStateForTests();
-    engine::World world;
+    auto owned_world = engine::make_world();
+    engine::World& world = *owned_world;
     fivezones::RegisterGameComponents(world.registry());
     fivezones::GameWorld::Bind(&world);
     fivezones::GameModel::ResetPlayState();

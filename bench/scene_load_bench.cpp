@@ -5,9 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_components.h"
-#include "platform/content_library.h"
-#include "platform/fields.h"
-#include "platform/world.h"
+#include "platform/core/content_library.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
+#include "platform/engine_components.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ std::string make_scene(int count) {
 
 void BM_SceneLoad(benchmark::State& state) {
   const std::string text = make_scene(static_cast<int>(state.range(0)));
-  engine::World world;
+  auto owned_world = engine::make_world();
+  engine::World& world = *owned_world;
   world.registry().add<Marker>("Marker");
   for (auto _ : state) {
     nlohmann::json scene;
@@ -57,7 +59,8 @@ BENCHMARK(BM_SceneLoad)->Arg(500)->Unit(benchmark::kMillisecond);
 // timer), as every hit does, and removing it again: the template is read once, then each spawn
 // builds from it. The world releases the removed effects every 64 spawns.
 void BM_TemplateSpawn(benchmark::State& state) {
-  engine::World world;
+  auto owned_world = engine::make_world();
+  engine::World& world = *owned_world;
   fivezones::RegisterGameComponents(world.registry());
   int spawned = 0;
   for (auto _ : state) {

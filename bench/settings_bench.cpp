@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/settings_store.h"
+#include "platform/services/settings_store.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "game/game_components.h"
 
-#include "gameplay/enemies/enemy_stickman.h"
-#include "gameplay/enemies/enemy_stickman_zombie.h"
 #include "gameplay/enemies/enemy_spawner.h"
-#include "gameplay/enemies/level_enemy_spawner.h"
+#include "gameplay/enemies/enemy_stickman.h"
 #include "gameplay/enemies/enemy_stickman_melee.h"
+#include "gameplay/enemies/enemy_stickman_zombie.h"
+#include "gameplay/enemies/level_enemy_spawner.h"
 #include "gameplay/hud/blood_screen.h"
 #include "gameplay/hud/game_ui_view.h"
 #include "gameplay/hud/game_ui_view_levels.h"
@@ -23,7 +23,7 @@
 #include "gameplay/weapons/weapon_firing.h"
 #include "gameplay/weapons/weapon_pickup.h"
 #include "gameplay/weapons/weapon_spawner.h"
-#include "platform/component_registry.h"
+#include "platform/core/component_registry.h"
 #include "services/sounds_controller.h"
 #include "services/sounds_group.h"
 

@@ -5,9 +5,9 @@
 
 #include "model/game_model.h"
 #include "model/game_world.h"
-#include "platform/analytics_service.h"
-#include "platform/build_settings.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/core/build_settings.h"
+#include "platform/services/analytics_service.h"
 
 namespace fivezones {
 namespace {

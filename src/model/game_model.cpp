@@ -5,11 +5,11 @@
 
 #include "model/game_world.h"
 #include "model/weapon_tables.h"
-#include "platform/analytics_service.h"
-#include "platform/build_settings.h"
-#include "platform/handle.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/base/handle.h"
+#include "platform/base/log.h"
+#include "platform/core/build_settings.h"
+#include "platform/services/analytics_service.h"
+#include "platform/services/settings_store.h"
 
 namespace fivezones {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/enemy_type.h"
 #include "model/game_event.h"
 #include "model/weapon_type.h"
-#include "platform/ref.h"
+#include "platform/base/ref.h"
 
 namespace fivezones {
 

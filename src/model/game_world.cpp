@@ -1,10 +1,10 @@
 #include "model/game_world.h"
 
-#include "platform/analytics_stand_in.h"
-#include "platform/build_settings.h"
-#include "platform/services.h"
-#include "platform/settings_store.h"
-#include "platform/world.h"
+#include "platform/core/build_settings.h"
+#include "platform/core/world.h"
+#include "platform/services/analytics_stand_in.h"
+#include "platform/services/services.h"
+#include "platform/services/settings_store.h"
 
 namespace fivezones {
 namespace {

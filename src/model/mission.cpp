@@ -4,7 +4,7 @@
 
 #include "model/analytics_startup.h"
 #include "model/game_world.h"
-#include "platform/settings_store.h"
+#include "platform/services/settings_store.h"
 
 namespace fivezones {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "model/game_world.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/base/log.h"
+#include "platform/services/settings_store.h"
 
 namespace fivezones {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "model/game_model.h"
 #include "model/game_world.h"
-#include "platform/log.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 namespace {

@@ -6,7 +6,7 @@
 #include "model/enemy_type.h"
 #include "model/food_type.h"
 #include "model/weapon_type.h"
-#include "platform/math_types.h"
+#include "platform/base/math_types.h"
 
 namespace engine {
 class SceneObject;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace fivezones {
 namespace {

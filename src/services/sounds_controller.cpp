@@ -1,8 +1,8 @@
 #include "services/sounds_controller.h"
 
 #include "model/game_model.h"
-#include "platform/fields.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/core/fields.h"
 
 namespace fivezones {
 

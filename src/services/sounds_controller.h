@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/audio_source.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
 #include "services/sounds_group.h"
 
 namespace fivezones {

@@ -1,9 +1,9 @@
 #include "services/sounds_group.h"
 
-#include "platform/fields.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_source.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
 
 namespace fivezones {
 

@@ -4,14 +4,15 @@
 #include "game/game_components.h"
 #include "model/mission_database.h"
 #include "model/objective_type.h"
-#include "platform/log_capture.h"
-#include "platform/world.h"
+#include "platform/base/log_capture.h"
+#include "platform/core/world.h"
+#include "platform/engine_components.h"
 
 namespace fivezones {
 namespace {
 
 std::unique_ptr<engine::World> MakeContentWorld() {
-  auto world = std::make_unique<engine::World>();
+  auto world = engine::make_world();
   RegisterGameComponents(world->registry());
   return world;
 }

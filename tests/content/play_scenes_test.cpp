@@ -7,8 +7,8 @@
 #include "gameplay/hud/game_ui_view_levels.h"
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
-#include "platform/world.h"
-#include "support/game_fixture.h"
+#include "platform/core/world.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones::testing {
 namespace {

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "platform/analytics_stand_in.h"
-#include "platform/nav_agent.h"
-#include "platform/navigation.h"
-#include "platform/random.h"
-#include "platform/scripted_input.h"
-#include "platform/services.h"
-#include "support/test_world.h"
+#include "platform/base/random.h"
+#include "platform/input/scripted_input.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/nav/navigation.h"
+#include "platform/services/analytics_stand_in.h"
+#include "platform/services/services.h"
+#include "support/engine/test_world.h"
 
 namespace fivezones::testing {
 namespace {
@@ -39,7 +39,8 @@ struct Wanderer : engine::Component {
 
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  for (std::size_t i = 0; i < size; ++i)
+    hash = (hash ^ bytes[i]) * 1099511628211ull;
   return hash;
 }
 
@@ -61,7 +62,8 @@ std::uint64_t Play(std::uint64_t seed) {
   }
   world->run_frames(400);
   // The agents did walk: the replay covers navigation, not agents standing still.
-  EXPECT_GT(glm::length(world->find_object("Agent0")->transform().position() - engine::Vec3(-20, 0, -15)), 1.0f);
+  EXPECT_GT(glm::length(world->find_object("Agent0")->transform().position() - engine::Vec3(-20, 0, -15)),
+            1.0f);
   std::uint64_t hash = 1469598103934665603ull;
   for (const auto& object : world->objects()) {
     const engine::Vec3 p = object->transform().position();
@@ -71,7 +73,8 @@ std::uint64_t Play(std::uint64_t seed) {
   }
   for (const auto& call : world->services().analytics_stand_in()->call_log().calls()) {
     hash = Fnv(hash, call.method.data(), call.method.size());
-    for (const auto& arg : call.args) hash = Fnv(hash, arg.data(), arg.size());
+    for (const auto& arg : call.args)
+      hash = Fnv(hash, arg.data(), arg.size());
   }
   return hash;
 }

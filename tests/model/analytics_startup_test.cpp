@@ -7,12 +7,12 @@
 #include <string>
 
 #include "model/game_world.h"
-#include "platform/analytics_stand_in.h"
-#include "platform/build_settings.h"
-#include "platform/log_capture.h"
-#include "platform/services.h"
-#include "support/game_fixture.h"
-#include "support/test_world.h"
+#include "platform/base/log_capture.h"
+#include "platform/core/build_settings.h"
+#include "platform/services/analytics_stand_in.h"
+#include "platform/services/services.h"
+#include "support/engine/test_world.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

@@ -12,13 +12,13 @@
 #include "model/game_world.h"
 #include "model/mission.h"
 #include "model/weapon_tables.h"
-#include "platform/analytics_stand_in.h"
-#include "platform/log_capture.h"
-#include "platform/scene_object.h"
-#include "platform/settings_store.h"
-#include "platform/world.h"
-#include "support/game_fixture.h"
-#include "support/test_world.h"
+#include "platform/base/log_capture.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/services/analytics_stand_in.h"
+#include "platform/services/settings_store.h"
+#include "support/engine/test_world.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/log_capture.h"
-#include "platform/settings_store.h"
-#include "support/game_fixture.h"
+#include "platform/base/log_capture.h"
+#include "platform/services/settings_store.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "game/process_state.h"
 #include "model/game_world.h"
-#include "platform/analytics_stand_in.h"
-#include "platform/settings_store.h"
-#include "support/game_fixture.h"
+#include "platform/services/analytics_stand_in.h"
+#include "platform/services/settings_store.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "game/process_state.h"
 #include "model/game_world.h"
-#include "platform/log_capture.h"
-#include "platform/settings_store.h"
-#include "support/test_world.h"
+#include "platform/base/log_capture.h"
+#include "platform/services/settings_store.h"
+#include "support/engine/test_world.h"
 
 namespace fivezones {
 namespace {

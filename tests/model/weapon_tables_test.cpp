@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/process_state.h"
-#include "platform/log_capture.h"
+#include "platform/base/log_capture.h"
 
 namespace fivezones {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/game_model.h"
-#include "platform/audio.h"
-#include "platform/log_capture.h"
-#include "support/game_fixture.h"
+#include "platform/audio/audio.h"
+#include "platform/base/log_capture.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

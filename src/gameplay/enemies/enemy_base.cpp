@@ -4,7 +4,7 @@
 
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 
 namespace fivezones {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "gameplay/enemies/blood_type.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/scene_object.h"
-#include "platform/template_ref.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/template_ref.h"
 
 namespace fivezones {
 

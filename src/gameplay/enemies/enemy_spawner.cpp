@@ -8,11 +8,11 @@
 #include "model/game_model.h"
 #include "model/mission.h"
 #include "model/spawn_factory.h"
-#include "platform/fields.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/transform.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/core/fields.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 namespace {

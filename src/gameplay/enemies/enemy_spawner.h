@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "model/enemy_type.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/scene_object.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/scene_object.h"
 
 namespace fivezones {
 

@@ -5,8 +5,8 @@
 #include "gameplay/enemies/enemy_base.h"
 #include "model/enemy_type.h"
 #include "model/weapon_type.h"
-#include "platform/math_types.h"
-#include "platform/ref.h"
+#include "platform/base/math_types.h"
+#include "platform/base/ref.h"
 
 namespace engine {
 class Animator;

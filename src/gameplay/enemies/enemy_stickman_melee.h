@@ -5,8 +5,8 @@
 
 #include "gameplay/enemies/enemy_base.h"
 #include "model/enemy_type.h"
-#include "platform/clip_animation.h"
-#include "platform/ref.h"
+#include "platform/anim/clip_animation.h"
+#include "platform/base/ref.h"
 
 namespace engine {
 class NavAgent;

@@ -8,14 +8,14 @@
 #include "model/game_model.h"
 #include "model/spawn_factory.h"
 #include "model/weapon_tables.h"
-#include "platform/fields.h"
-#include "platform/log.h"
-#include "platform/nav_agent.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
-#include "platform/transform.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/core/fields.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/nav/nav_agent.h"
 
 namespace fivezones {
 

@@ -5,9 +5,9 @@
 
 #include "gameplay/enemies/enemy_base.h"
 #include "model/enemy_type.h"
-#include "platform/clip_animation.h"
-#include "platform/nav_agent.h"
-#include "platform/ref.h"
+#include "platform/anim/clip_animation.h"
+#include "platform/base/ref.h"
+#include "platform/nav/nav_agent.h"
 
 namespace fivezones {
 

@@ -2,9 +2,9 @@
 
 #include "model/game_model.h"
 #include "model/spawn_factory.h"
-#include "platform/random.h"
-#include "platform/transform.h"
-#include "platform/world.h"
+#include "platform/base/random.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 namespace {

@@ -1,8 +1,8 @@
 #include "gameplay/hud/blood_screen.h"
 
 #include "model/game_model.h"
-#include "platform/fields.h"
-#include "platform/world.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/ui_image.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
+#include "platform/ui/ui_image.h"
 
 namespace fivezones {
 

@@ -3,7 +3,7 @@
 #include "gameplay/hud/hud_bars.h"
 #include "gameplay/hud/hud_panels.h"
 #include "model/game_model.h"
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 
 namespace fivezones {
 namespace {

@@ -4,14 +4,14 @@
 
 #include "gameplay/hud/kills_stats_label.h"
 #include "model/weapon_type.h"
-#include "platform/animator.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/scene_object.h"
-#include "platform/ui_image.h"
-#include "platform/ui_label.h"
-#include "platform/ui_message_handler.h"
-#include "platform/ui_slider.h"
+#include "platform/anim/animator.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_message_handler.h"
+#include "platform/ui/ui_slider.h"
 
 namespace fivezones {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/weapon_tables.h"
-#include "platform/scene_object.h"
-#include "platform/ui_slider.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/ui_slider.h"
 
 namespace fivezones {
 

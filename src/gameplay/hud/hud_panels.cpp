@@ -2,7 +2,7 @@
 
 #include "gameplay/hud/decimal_text.h"
 #include "gameplay/hud/hud_bars.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace fivezones {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/ref.h"
-#include "platform/scene_object.h"
-#include "platform/ui_slider.h"
+#include "platform/base/ref.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/ui_slider.h"
 
 namespace fivezones {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 
 namespace fivezones {
 

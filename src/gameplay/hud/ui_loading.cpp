@@ -1,7 +1,7 @@
 #include "gameplay/hud/ui_loading.h"
 
-#include "platform/fields.h"
-#include "platform/world.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 

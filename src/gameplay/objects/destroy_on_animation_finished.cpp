@@ -1,7 +1,7 @@
 #include "gameplay/objects/destroy_on_animation_finished.h"
 
-#include "platform/log.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/clip_animation.h"
-#include "platform/component.h"
+#include "platform/anim/clip_animation.h"
+#include "platform/core/component.h"
 
 namespace fivezones {
 

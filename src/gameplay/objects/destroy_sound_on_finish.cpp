@@ -1,12 +1,14 @@
 #include "gameplay/objects/destroy_sound_on_finish.h"
 
-#include "platform/fields.h"
-#include "platform/log.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 
-void DestroySoundOnFinish::describe(engine::Fields& fields) { fields.field("_audio", _audio); }
+void DestroySoundOnFinish::describe(engine::Fields& fields) {
+  fields.field("_audio", _audio);
+}
 
 void DestroySoundOnFinish::on_update() {
   engine::AudioSource* audio = _audio.get();

@@ -1,6 +1,6 @@
 #include "gameplay/objects/object_group.h"
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 
 namespace fivezones {
 
@@ -9,7 +9,9 @@ void ObjectGroup::describe(engine::Fields& fields) {
   fields.field("_onByDefault", _onByDefault);
 }
 
-void ObjectGroup::on_start() { SetObjectGroupEnabled(_onByDefault); }
+void ObjectGroup::on_start() {
+  SetObjectGroupEnabled(_onByDefault);
+}
 
 void ObjectGroup::SetObjectGroupEnabled(bool enabled) {
   groupEnabled = enabled;

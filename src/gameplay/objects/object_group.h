@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
 
 namespace fivezones {
 

@@ -1,6 +1,6 @@
 #include "gameplay/objects/object_group_controller.h"
 
-#include "platform/fields.h"
+#include "platform/core/fields.h"
 
 namespace fivezones {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gameplay/objects/object_group.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
 
 namespace fivezones {
 

@@ -1,6 +1,6 @@
 #include "gameplay/objects/self_destroy_timer.h"
 
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 

@@ -4,11 +4,11 @@
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/spawn_factory.h"
-#include "platform/physics_world.h"
-#include "platform/raycast_hit.h"
-#include "platform/scene_object.h"
-#include "platform/transform.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/raycast_hit.h"
 
 namespace fivezones {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math_types.h"
-#include "platform/ref.h"
+#include "platform/base/math_types.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
 
 namespace engine {
 class Camera;

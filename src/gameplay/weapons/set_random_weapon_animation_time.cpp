@@ -1,9 +1,9 @@
 #include "gameplay/weapons/set_random_weapon_animation_time.h"
 
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/animator.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/anim/animator.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
 
 namespace fivezones {
 

@@ -1,10 +1,10 @@
 #include "gameplay/weapons/stickman_sounds.h"
 
 #include "model/spawn_factory.h"
-#include "platform/fields.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/weapon_type.h"
-#include "platform/audio_source.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
 
 namespace fivezones {
 

@@ -5,9 +5,9 @@
 #include "model/arms_pose.h"
 #include "model/game_model.h"
 #include "model/weapon_tables.h"
-#include "platform/fields.h"
-#include "platform/log.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 

@@ -6,8 +6,8 @@
 #include "gameplay/objects/object_group_controller.h"
 #include "gameplay/weapons/weapon_firing.h"
 #include "model/weapon_type.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
 
 namespace fivezones {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/fields.h"
-#include "platform/world.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "model/weapon_type.h"
-#include "platform/audio_source.h"
-#include "platform/component.h"
-#include "platform/particle_system.h"
-#include "platform/ref.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/ref.h"
+#include "platform/core/component.h"
+#include "platform/render/particle_system.h"
 
 namespace fivezones {
 

@@ -5,12 +5,12 @@
 #include "gameplay/weapons/weapon_spawner.h"
 #include "model/game_model.h"
 #include "model/spawn_factory.h"
-#include "platform/collider.h"
-#include "platform/enum_names.h"
-#include "platform/fields.h"
-#include "platform/ref.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/base/enum_names.h"
+#include "platform/base/ref.h"
+#include "platform/core/fields.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
 #include "services/sounds_controller.h"
 
 namespace fivezones {

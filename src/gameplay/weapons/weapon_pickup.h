@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/weapon_type.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace engine {
 class Collider;

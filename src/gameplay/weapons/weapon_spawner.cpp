@@ -3,10 +3,10 @@
 #include <iterator>
 
 #include "model/spawn_factory.h"
-#include "platform/fields.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/base/random.h"
+#include "platform/core/fields.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace fivezones {
 

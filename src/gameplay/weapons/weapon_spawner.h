@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "model/weapon_type.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace fivezones {
 

@@ -7,8 +7,8 @@
 
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
-#include "platform/world.h"
-#include "support/play_fixture.h"
+#include "platform/core/world.h"
+#include "support/game/play_fixture.h"
 
 namespace fivezones::testing {
 namespace {

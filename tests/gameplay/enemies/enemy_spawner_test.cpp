@@ -20,9 +20,9 @@
 #include "model/game_model.h"
 #include "model/game_world.h"
 #include "model/mission.h"
-#include "platform/log_capture.h"
-#include "platform/world.h"
-#include "support/test_world.h"
+#include "platform/base/log_capture.h"
+#include "platform/core/world.h"
+#include "support/engine/test_world.h"
 
 namespace fivezones::testing {
 namespace {

@@ -14,13 +14,13 @@
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
-#include "platform/character_body.h"
-#include "platform/content_library.h"
-#include "platform/log_capture.h"
-#include "platform/random.h"
-#include "platform/world.h"
-#include "support/play_fixture.h"
-#include "support/test_world.h"
+#include "platform/base/log_capture.h"
+#include "platform/base/random.h"
+#include "platform/core/content_library.h"
+#include "platform/core/world.h"
+#include "platform/physics/character_body.h"
+#include "support/engine/test_world.h"
+#include "support/game/play_fixture.h"
 
 namespace fivezones::testing {
 namespace {

@@ -14,8 +14,8 @@
 #include "gameplay/enemies/enemy_base.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
-#include "platform/world.h"
-#include "support/test_world.h"
+#include "platform/core/world.h"
+#include "support/engine/test_world.h"
 
 namespace fivezones::testing {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "hud_fixture.h"
 #include "model/game_model.h"
-#include "platform/log_capture.h"
-#include "platform/ui_driver.h"
-#include "platform/world.h"
-#include "support/game_fixture.h"
+#include "platform/base/log_capture.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui_driver.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "model/game_model.h"
-#include "platform/scene_object.h"
-#include "platform/ui_slider.h"
-#include "platform/world.h"
-#include "support/game_fixture.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui_slider.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones::testing {
 

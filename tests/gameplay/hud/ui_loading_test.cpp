@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/game_model.h"
-#include "platform/world.h"
-#include "support/game_fixture.h"
+#include "platform/core/world.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

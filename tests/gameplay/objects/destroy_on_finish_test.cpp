@@ -3,7 +3,7 @@
 #include "game/game_components.h"
 #include "gameplay/objects/destroy_on_animation_finished.h"
 #include "gameplay/objects/destroy_sound_on_finish.h"
-#include "support/test_world.h"
+#include "support/engine/test_world.h"
 
 namespace fivezones {
 namespace {

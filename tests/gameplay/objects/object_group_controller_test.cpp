@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_components.h"
-#include "support/test_world.h"
+#include "support/engine/test_world.h"
 
 namespace fivezones {
 namespace {

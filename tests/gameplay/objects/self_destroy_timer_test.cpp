@@ -5,7 +5,7 @@
 #include "game/game_components.h"
 #include "gameplay/objects/auto_destruct.h"
 #include "gameplay/objects/destroy_after_time.h"
-#include "support/test_world.h"
+#include "support/engine/test_world.h"
 
 namespace fivezones {
 namespace {
@@ -25,7 +25,8 @@ TEST_P(SelfDestroyTimers, DestroyOnlyOnceTheMaximumIsExceeded) {
   testing::TestContent content;
   auto world = content.make_world();
   RegisterGameComponents(world->registry());
-  std::string entry = std::string(R"({"objects": [{"name": "Fx", "components": [{"type": ")") + c.component + "\"";
+  std::string entry =
+      std::string(R"({"objects": [{"name": "Fx", "components": [{"type": ")") + c.component + "\"";
   if (*c.field) entry += std::string(", \"") + c.field + "\": " + std::to_string(c.maximum);
   entry += "}], \"children\": [{\"name\": \"Spark\"}]}]}";
   ASSERT_TRUE(world->load_objects(entry, "fx"));
@@ -33,11 +34,13 @@ TEST_P(SelfDestroyTimers, DestroyOnlyOnceTheMaximumIsExceeded) {
   engine::Ref<engine::SceneObject> spark = world->find_object("Spark");
 
   world->time().set_time_scale(0.0f);
-  for (int i = 0; i < 100; ++i) world->tick(0.25f);
+  for (int i = 0; i < 100; ++i)
+    world->tick(0.25f);
   ASSERT_TRUE(fx);
   world->time().set_time_scale(1.0f);
   const int frames_to_reach = static_cast<int>(c.maximum / 0.25f);
-  for (int i = 0; i < frames_to_reach; ++i) world->tick(0.25f);
+  for (int i = 0; i < frames_to_reach; ++i)
+    world->tick(0.25f);
   EXPECT_TRUE(fx) << "gone at exactly the maximum";
   world->tick(0.25f);
   EXPECT_FALSE(fx);

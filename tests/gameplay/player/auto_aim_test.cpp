@@ -11,12 +11,12 @@
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
-#include "platform/box_collider.h"
-#include "platform/capsule_collider.h"
-#include "platform/log_capture.h"
-#include "platform/particle_system.h"
-#include "platform/world.h"
-#include "support/play_fixture.h"
+#include "platform/base/log_capture.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/render/particle_system.h"
+#include "support/game/play_fixture.h"
 
 namespace fivezones::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "gameplay/player/stickman_controller.h"
-#include "platform/clip_animation.h"
-#include "platform/scripted_input.h"
-#include "platform/transform.h"
-#include "platform/world.h"
-#include "support/play_fixture.h"
+#include "platform/anim/clip_animation.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/input/scripted_input.h"
+#include "support/game/play_fixture.h"
 
 namespace fivezones::testing {
 

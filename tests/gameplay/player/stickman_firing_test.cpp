@@ -9,8 +9,8 @@
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/weapon_tables.h"
-#include "platform/box_collider.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/box_collider.h"
 
 namespace fivezones::testing {
 namespace {

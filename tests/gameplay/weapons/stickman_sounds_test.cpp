@@ -6,11 +6,11 @@
 #include <string>
 
 #include "model/spawn_factory.h"
-#include "platform/audio.h"
-#include "platform/audio_source.h"
-#include "platform/log_capture.h"
-#include "platform/world.h"
-#include "support/game_fixture.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/log_capture.h"
+#include "platform/core/world.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

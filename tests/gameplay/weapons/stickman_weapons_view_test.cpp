@@ -5,9 +5,9 @@
 #include <string>
 
 #include "model/game_model.h"
-#include "platform/particle_system.h"
-#include "platform/world.h"
-#include "support/game_fixture.h"
+#include "platform/core/world.h"
+#include "platform/render/particle_system.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
-#include "platform/audio_source.h"
-#include "platform/world.h"
-#include "support/game_fixture.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/world.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones {
 namespace {

@@ -1,0 +1,184 @@
+#include "platform/core/fields.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/core/content_library.h"
+#include "platform/core/scene_object.h"
+
+namespace engine {
+namespace {
+
+template <std::size_t N>
+bool read_floats(const nlohmann::json& j, float (&out)[N], std::size_t min_count, std::string& error) {
+  if (!j.is_array() || j.size() < min_count || j.size() > N) {
+    error = "expected a list of " + std::to_string(min_count) +
+            (min_count == N ? "" : " to " + std::to_string(N)) + " numbers";
+    return false;
+  }
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) {
+      error = "expected numbers in the list";
+      return false;
+    }
+    out[i] = j[i].get<float>();
+  }
+  return true;
+}
+
+bool parse_hex_color(const std::string& text, Color& out) {
+  if (text.size() != 7 && text.size() != 9) return false;
+  if (text[0] != '#') return false;
+  float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
+    char* end = nullptr;
+    const std::string pair = text.substr(i, 2);
+    const long value = std::strtol(pair.c_str(), &end, 16);
+    if (end != pair.c_str() + 2) return false;
+    channels[c] = static_cast<float>(value) / 255.0f;
+  }
+  out = {channels[0], channels[1], channels[2], channels[3]};
+  return true;
+}
+
+}  // namespace
+
+Fields::Fields(const nlohmann::json& source, LoadContext& context, SceneObject& self,
+               std::string component_type)
+    : source_(source), context_(context), self_(self), component_type_(std::move(component_type)) {}
+
+void Fields::report(const std::string& where, const std::string& what) {
+  context_.report(&self_, where + ": " + what);
+}
+
+const nlohmann::json* Fields::take(std::string_view name) {
+  std::string key(name);
+  read_keys_.insert(key);
+  auto it = source_.find(key);
+  return it == source_.end() ? nullptr : &*it;
+}
+
+void Fields::report_unknown_keys() {
+  for (const auto& [key, value] : source_.items()) {
+    if (key == "type" || key == "enabled" || read_keys_.count(key)) continue;
+    report(component_type_ + "." + key, "unknown field");
+  }
+}
+
+bool Fields::read_value(const nlohmann::json& j, bool& v, std::string& error) {
+  if (!j.is_boolean()) {
+    error = "expected true or false";
+    return false;
+  }
+  v = j.get<bool>();
+  return true;
+}
+
+bool Fields::read_value(const nlohmann::json& j, int& v, std::string& error) {
+  if (j.is_number_integer()) {
+    v = j.get<int>();
+    return true;
+  }
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (std::floor(d) == d) {
+      v = static_cast<int>(d);
+      return true;
+    }
+  }
+  error = "expected a whole number";
+  return false;
+}
+
+bool Fields::read_value(const nlohmann::json& j, float& v, std::string& error) {
+  if (!j.is_number()) {
+    error = "expected a number";
+    return false;
+  }
+  v = j.get<float>();
+  return true;
+}
+
+bool Fields::read_value(const nlohmann::json& j, double& v, std::string& error) {
+  if (!j.is_number()) {
+    error = "expected a number";
+    return false;
+  }
+  v = j.get<double>();
+  return true;
+}
+
+bool Fields::read_value(const nlohmann::json& j, std::string& v, std::string& error) {
+  if (!j.is_string()) {
+    error = "expected a text";
+    return false;
+  }
+  v = j.get<std::string>();
+  return true;
+}
+
+bool Fields::read_value(const nlohmann::json& j, Vec2& v, std::string& error) {
+  float f[2] = {};
+  if (!read_floats(j, f, 2, error)) return false;
+  v = {f[0], f[1]};
+  return true;
+}
+
+bool Fields::read_value(const nlohmann::json& j, Vec3& v, std::string& error) {
+  float f[3] = {};
+  if (!read_floats(j, f, 3, error)) return false;
+  v = {f[0], f[1], f[2]};
+  return true;
+}
+
+bool Fields::read_value(const nlohmann::json& j, Vec4& v, std::string& error) {
+  float f[4] = {};
+  if (!read_floats(j, f, 4, error)) return false;
+  v = {f[0], f[1], f[2], f[3]};
+  return true;
+}
+
+bool Fields::read_value(const nlohmann::json& j, Quat& v, std::string& error) {
+  Vec3 euler{};
+  if (!read_value(j, euler, error)) {
+    error = "expected Euler angles [x, y, z] in degrees";
+    return false;
+  }
+  v = quat_from_euler(euler);
+  return true;
+}
+
+bool Fields::read_value(const nlohmann::json& j, Color& v, std::string& error) {
+  if (j.is_string()) {
+    if (parse_hex_color(j.get<std::string>(), v)) return true;
+    error = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
+    return false;
+  }
+  float f[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  if (!read_floats(j, f, 3, error)) {
+    error = "expected a colour [r, g, b] or [r, g, b, a] with channels 0..1";
+    return false;
+  }
+  v = {f[0], f[1], f[2], f[3]};
+  return true;
+}
+
+bool Fields::read_value(const nlohmann::json& j, TemplateRef& v, std::string& error) const {
+  if (j.is_null()) {
+    v = {};
+    return true;
+  }
+  if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) {
+    error = "expected a template reference \"@Resource/Path\"";
+    return false;
+  }
+  const std::string path = j.get<std::string>().substr(1);
+  if (!context_.library().has_template(path)) {
+    error = "missing template \"" + path + "\"";
+    return false;
+  }
+  v.path = path;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "platform/physics/trigger_contacts.h"
+
+#include <algorithm>
+
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+
+namespace engine {
+
+void TriggerContacts::add(const Side& a, const Side& b) {
+  if (a.id > b.id) {
+    add(b, a);
+    return;
+  }
+  current_.push_back(
+      {(std::uint64_t{a.id} << 32) | b.id, a.collider, b.collider, a.id, b.id, a.carrier, b.carrier, false});
+}
+
+void TriggerContacts::deliver(World& world) {
+  auto by_key = [](const Contact& x, const Contact& y) { return x.key < y.key; };
+  std::sort(current_.begin(), current_.end(), by_key);
+  current_.erase(std::unique(current_.begin(), current_.end(),
+                             [](const Contact& x, const Contact& y) { return x.key == y.key; }),
+                 current_.end());
+  for (Contact& c : current_)
+    c.enter = !std::binary_search(touching_.begin(), touching_.end(), c.key);
+  touching_.clear();
+  for (const Contact& c : current_)
+    touching_.push_back(c.key);
+  // Callbacks may add colliders, so the list is walked by index; nothing adds to it meanwhile.
+  for (std::size_t i = 0; i < current_.size(); ++i) {
+    send(world, current_[i], true);
+    send(world, current_[i], false);
+  }
+}
+
+bool TriggerContacts::alive(const Ref<Collider>& collider, std::uint32_t id) {
+  const Collider* c = collider.get();
+  return c && c->physics_id() == id;
+}
+
+void TriggerContacts::send(World& world, const Contact& c, bool a_hears) {
+  const Ref<Collider>& target = a_hears ? c.a : c.b;
+  const Ref<Collider>& other = a_hears ? c.b : c.a;
+  const std::uint32_t target_id = a_hears ? c.id_a : c.id_b;
+  const std::uint32_t other_id = a_hears ? c.id_b : c.id_a;
+  const Ref<SceneObject>& carrier = a_hears ? c.carrier_a : c.carrier_b;
+  auto both_alive = [&] { return alive(target, target_id) && alive(other, other_id); };
+  auto deliver = [&](SceneObject& object) {
+    if (c.enter) {
+      world.send_trigger_enter(object, *other);
+    } else {
+      world.send_trigger_stay(object, *other);
+    }
+  };
+  if (!both_alive()) return;
+  SceneObject& object = target->object();
+  deliver(object);
+  if (!both_alive()) return;
+  if (SceneObject* carrier_object = carrier.get()) deliver(*carrier_object);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/math_types.h"
+
+namespace engine {
+
+class UiSelectable;
+class World;
+
+// Operating the UI as a player would, for the bot and tests. Widgets are found by object name, or by
+// the end of their path ("Pause/Resume") where names repeat; only active objects count. Each call
+// returns whether the input reached the widget and logs why when it did not.
+namespace ui {
+
+// Clicks the button; false when there is no active, interactable button of that name.
+bool press(World& world, std::string_view name);
+// Sets the toggle as a tap would (notifying on a change); false when there is no active,
+// interactable toggle of that name.
+bool set_toggle(World& world, std::string_view name, bool on);
+// Drags the slider to `value` (clamped, notifying on a change); false as above.
+bool set_slider(World& world, std::string_view name, float value);
+// Makes the named object the controller selection; false when there is no active object of that name.
+bool select(World& world, std::string_view name);
+// Clicks an immediate-mode button by its caption in the next frame.
+void click_gui(World& world, std::string_view label);
+
+// The interactable widget under a virtual-screen point (origin top-left): the last in object order
+// whose rect contains it and whose panels let touches through; null for none.
+UiSelectable* widget_at(World& world, const Vec2& point);
+// A tap at a virtual-screen point: presses the button there, or flips the toggle there. False when
+// nothing interactable is there.
+bool tap(World& world, const Vec2& point);
+
+}  // namespace ui
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "platform/ui/ui_label.h"
+
+#include <algorithm>
+
+#include "platform/core/fields.h"
+
+namespace engine {
+
+void UiLabel::describe(Fields& f) {
+  f.field("text", text_);
+  f.field("color", color_);
+  f.field("font_size", font_size_);
+  f.field("alignment", alignment_);
+}
+
+void UiLabel::set_font_size(int size) {
+  font_size_ = std::max(size, 1);
+}
+
+}  // namespace engine

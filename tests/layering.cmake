@@ -1,0 +1,85 @@
+# The wall between the engine and the game, and the order of the engine's modules, checked from the
+# include lines of src/platform. Run as `cmake -DSOURCE_DIR=<src> -P layering.cmake`; fails with one
+# line per include that crosses a wall.
+#
+#   - nothing in src/platform includes a game folder;
+#   - a module includes only itself and the modules below it; modules of one level do not include
+#     each other;
+#   - the composition root (src/platform/*.h|cpp) may include every module; no module includes it.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(levels
+  "base:0" "services:1" "input:2" "core:3"
+  "physics:4" "anim:4" "audio:4"
+  "nav:5" "render:5" "ui:5")
+set(game_folders model services gameplay frontend scenefx game)
+
+function(module_level module out)
+  foreach(entry ${levels})
+    string(REPLACE ":" ";" pair "${entry}")
+    list(GET pair 0 name)
+    list(GET pair 1 level)
+    if(name STREQUAL module)
+      set(${out} ${level} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+set(platform "${SOURCE_DIR}/platform")
+file(GLOB_RECURSE files RELATIVE "${platform}" "${platform}/*.h" "${platform}/*.cpp")
+set(faults "")
+foreach(file ${files})
+  string(FIND "${file}" "/" slash)
+  if(slash EQUAL -1)
+    set(module "(root)")
+    set(level 99)
+  else()
+    string(SUBSTRING "${file}" 0 ${slash} module)
+    module_level("${module}" level)
+    if(level STREQUAL "")
+      list(APPEND faults "${file}: folder \"${module}\" is not a known engine module")
+      continue()
+    endif()
+  endif()
+  file(STRINGS "${platform}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
+    string(REGEX MATCH "^([^/]+)/" first "${target}")
+    set(first "${CMAKE_MATCH_1}")
+    if(NOT first STREQUAL "platform")
+      if(first IN_LIST game_folders)
+        list(APPEND faults "${file}: includes the game header \"${target}\"")
+      endif()
+      continue()
+    endif()
+    string(REGEX REPLACE "^platform/" "" rest "${target}")
+    string(FIND "${rest}" "/" inner)
+    if(inner EQUAL -1)
+      if(NOT module STREQUAL "(root)")
+        list(APPEND faults "${file}: module ${module} includes the composition root \"${target}\"")
+      endif()
+      continue()
+    endif()
+    string(SUBSTRING "${rest}" 0 ${inner} used)
+    if(used STREQUAL module OR module STREQUAL "(root)")
+      continue()
+    endif()
+    module_level("${used}" used_level)
+    if(used_level STREQUAL "")
+      list(APPEND faults "${file}: includes \"${target}\" from no known module")
+    elseif(NOT used_level LESS level)
+      list(APPEND faults "${file}: module ${module} includes ${used}, which is not below it")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(LENGTH faults count)
+  string(REPLACE ";" "\n  " listing "${faults}")
+  message(FATAL_ERROR "layering: ${count} include(s) cross a wall:\n  ${listing}")
+endif()
+list(LENGTH files count)
+message(STATUS "layering: ${count} engine files keep to their modules")
