@@ -110,7 +110,9 @@ class EnemyStickmanTest : public PlayFixture {
   }
   int Events(const char* text) { return EventsNamed(GameModel::EventName(text)); }
   void Raise() { GameModel::RaiseFriendlySpeech(); }
-  static engine::SceneObject& Bubble(EnemyStickman& gunman) { return gunman._friendSpeechAnimator.get()->object(); }
+  static engine::SceneObject& Bubble(EnemyStickman& gunman) {
+    return gunman._friendSpeechAnimator.get()->object();
+  }
   static engine::Vec3 HitZoneScale(EnemyStickman& gunman) {
     return gunman._enemyHitZone.get()->transform().local_scale();
   }
@@ -213,8 +215,7 @@ TEST_F(EnemyStickmanTest, ChasesThenStopsToShootOnceCloseAndSeeingThenChasesAgai
     if (steps.empty() || steps.back() != step) steps.push_back(step);
   }
   EXPECT_EQ(steps, (std::vector<std::string>{"chase", "idle", "attack"}));
-  const float distance =
-      glm::distance(gunman.transform().position(), player.transform().position());
+  const float distance = glm::distance(gunman.transform().position(), player.transform().position());
   EXPECT_LE(distance, gunman.AttackDistance() + 2.0f);
   EXPECT_GE(gunman.TimeSeeingTarget(), 0.3f);
   EXPECT_TRUE(gunman.CanSeeTarget());
