@@ -5,8 +5,8 @@
 
 #include "model/game_world.h"
 #include "model/weapon_tables.h"
-#include "platform/base/handle.h"
 #include "platform/base/log.h"
+#include "platform/base/ref.h"
 #include "platform/core/build_settings.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/settings_store.h"
@@ -38,10 +38,10 @@ void SetStoredBool(std::string_view key, bool value) {
   GameWorld::Settings().set_int(key, value ? 1 : 0);
 }
 
-// The enemy behind `enemy` is gone (or was never set). Resolved through the handle so this file
-// needs no definition of EnemyBase.
+// The enemy behind `enemy` is gone (or was never set). Asked of the ref alone, so this file needs no
+// definition of EnemyBase.
 bool IsGone(const engine::Ref<EnemyBase>& enemy) {
-  return engine::HandleTable::instance().resolve(enemy.handle()) == nullptr;
+  return !enemy.alive();
 }
 
 GameModel::EnemyList& EnemyListCreated() {
