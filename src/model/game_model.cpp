@@ -1,7 +1,6 @@
 #include "model/game_model.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "model/game_world.h"
 #include "model/weapon_tables.h"
@@ -79,7 +78,12 @@ void GameModel::EquipWeapon(WeaponType weapon) {
 }
 
 void GameModel::AddEnemy(engine::Ref<EnemyBase> enemy) {
-  assert(!IsGone(enemy) && "AddEnemy needs a live enemy");
+  // An enemy can be destroyed before its registration runs (a delayed init outliving it); the list
+  // only holds live enemies, so such an entry is dropped here as PurgeDestroyedEnemies would drop it.
+  if (IsGone(enemy)) {
+    engine::log::warn("GameModel::AddEnemy: skipped an enemy that is already destroyed");
+    return;
+  }
   EnemyListCreated().push_back(enemy);
 }
 
