@@ -37,14 +37,45 @@ void Transform::mark_dirty() const {
   World& world = owner_.world();
   world.note_transform_change();
   change_stamp_ = world.transform_changes();
-  if (dirty_) return;  // children were marked when this was, and none has looked since
+  if (dirty_) return;  // descendants were marked when this was, and none has looked since
   dirty_ = true;
-  for (SceneObject* child : owner_.children())
-    child->transform().mark_dirty();
+  if (owner_.children().empty()) return;
+  // The same for every descendant, preorder on the world's walk stack (hierarchies may be far
+  // deeper than the call stack), so the stamps come out as they always have.
+  std::vector<SceneObject*>& stack = world.walk_stack_;
+  const std::size_t base = stack.size();
+  stack.insert(stack.end(), owner_.children().rbegin(), owner_.children().rend());
+  while (stack.size() > base) {
+    const Transform& t = stack.back()->transform();
+    stack.pop_back();
+    world.note_transform_change();
+    t.change_stamp_ = world.transform_changes();
+    if (t.dirty_) continue;
+    t.dirty_ = true;
+    stack.insert(stack.end(), t.owner_.children().rbegin(), t.owner_.children().rend());
+  }
 }
 
 void Transform::refresh() const {
   if (!dirty_) return;
+  const Transform* p = parent();
+  if (p && p->dirty_) {
+    // Stale ancestors first, from the top down, without recursion. A transform marked dirty marks
+    // every descendant, so above the first clean ancestor all are clean.
+    std::vector<SceneObject*>& stack = owner_.world().walk_stack_;
+    const std::size_t base = stack.size();
+    for (const Transform* t = p; t && t->dirty_; t = t->parent())
+      stack.push_back(&t->owner_);
+    while (stack.size() > base) {
+      const Transform& t = stack.back()->transform();
+      stack.pop_back();
+      t.recompute();
+    }
+  }
+  recompute();
+}
+
+void Transform::recompute() const {
   dirty_ = false;
   const Transform* p = parent();
   if (!p) {

@@ -68,6 +68,8 @@ class Transform {
 
  private:
   void refresh() const;
+  // The world values from the local ones and the parent's, which must be up to date.
+  void recompute() const;
 
   SceneObject& owner_;
   Vec3 local_position_{0.0f};
