@@ -6,6 +6,7 @@
 #include "game/game_components.h"
 #include "model/game_world.h"
 #include "platform/base/log.h"
+#include "platform/core/content_library.h"
 #include "platform/core/world.h"
 #include "platform/engine_components.h"
 #include "platform/services/analytics_stand_in.h"

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/core/build_settings.h"
 #include "platform/core/content_builder.h"
+#include "platform/core/content_library.h"
 #include "platform/core/load_context.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
@@ -15,7 +18,9 @@ namespace engine {
 
 World::World(WorldConfig config)
     : config_(std::move(config)),
-      content_(std::make_unique<ContentLibrary>(config_.content_dir)),
+      content_(std::make_unique<ContentLibrary>(config_.content_dir.empty() ? default_content_dir()
+                                                                            : config_.content_dir)),
+      build_settings_(std::make_unique<BuildSettings>()),
       random_(std::make_unique<Random>(config_.seed)),
       input_(std::make_unique<Input>()),
       services_(std::make_unique<Services>()),
@@ -24,7 +29,7 @@ World::World(WorldConfig config)
   // A content folder without these files (as tests make) simply has no build keys or texts.
   std::error_code ec;
   const auto build_file = content_->root() / BuildSettings::content_path;
-  if (std::filesystem::exists(build_file, ec)) build_settings_.load(build_file);
+  if (std::filesystem::exists(build_file, ec)) build_settings_->load(build_file);
   const auto texts_file = content_->root() / Localization::content_path;
   if (std::filesystem::exists(texts_file, ec)) services_->localization().load(texts_file);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "platform/base/math_types.h"
-#include "platform/core/build_settings.h"
 #include "platform/core/component.h"
 #include "platform/core/component_registry.h"
-#include "platform/core/content_library.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/template_ref.h"
@@ -24,7 +22,9 @@
 
 namespace engine {
 
+class BuildSettings;
 class Collider;
+class ContentLibrary;
 class Input;
 class InputSource;
 class Random;
@@ -37,7 +37,8 @@ using ModuleInstaller = void (*)(World& world);
 
 struct WorldConfig {
   std::uint64_t seed = 1;
-  std::filesystem::path content_dir = default_content_dir();
+  // Empty: default_content_dir() (content_library.h).
+  std::filesystem::path content_dir;
   // Seconds each tick() advances; the headless runner uses a fixed 1/60 s so runs replay exactly.
   float frame_delta = 1.0f / 60.0f;
   // Null: an in-memory store.
@@ -84,7 +85,7 @@ class World {
   SettingsStore& settings() { return *settings_; }
   ComponentRegistry& registry() { return registry_; }
   // Store flavour, keys and accounts of this build (content/build.json, overridable by environment).
-  const BuildSettings& build_settings() const { return build_settings_; }
+  const BuildSettings& build_settings() const { return *build_settings_; }
   const ContentLibrary& content() const { return *content_; }
   // The source that fills input each frame (not owned; null means nothing is pressed).
   void set_input_source(InputSource* source) { input_source_ = source; }
@@ -201,7 +202,7 @@ class World {
   Scheduler scheduler_;
   ComponentRegistry registry_;
   std::unique_ptr<ContentLibrary> content_;
-  BuildSettings build_settings_;
+  std::unique_ptr<BuildSettings> build_settings_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Services> services_;
