@@ -68,8 +68,9 @@ class Transform {
 
  private:
   void refresh() const;
-  // The world values from the local ones and the parent's, which must be up to date.
-  void recompute() const;
+  // The slow paths of the two above, for objects with children and stale parents.
+  void mark_descendants_dirty() const;
+  void refresh_stale_ancestors() const;
 
   SceneObject& owner_;
   Vec3 local_position_{0.0f};
