@@ -5,6 +5,7 @@
 #include "model/mission_database.h"
 #include "model/objective_type.h"
 #include "platform/base/log_capture.h"
+#include "platform/core/content_library.h"
 #include "platform/core/world.h"
 #include "platform/engine_components.h"
 

@@ -85,5 +85,14 @@ TEST(Replay, SameSeedAndInputGiveTheSameGameByteForByte) {
   EXPECT_NE(Play(8), first);
 }
 
+// The game of seed 7, as recorded. Anything that changes what a frame does (the frame order, physics,
+// navigation, the random source, the lifecycle) changes this value; a commit that changes it says
+// why the new game is the right one.
+constexpr std::uint64_t recorded_seed_7 = 9430269261640705786ull;
+
+TEST(Replay, SeedSevenPlaysTheRecordedGame) {
+  EXPECT_EQ(Play(7), recorded_seed_7);
+}
+
 }  // namespace
 }  // namespace fivezones::testing

@@ -10,6 +10,7 @@
 #include "model/weapon_tables.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/core/content_library.h"
 #include "platform/core/fields.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"

@@ -31,8 +31,13 @@ class World;
 //  4. on_physics_step, on_update, on_late_update, on_trigger_enter, on_trigger_stay: while enabled and
 //     active, after on_start, in the frame steps of world.h.
 //  5. on_disable: each time it stops being enabled and active, and when it is destroyed while so.
-//  6. on_destroy: once, at the end of the frame in which it (or its object) was destroyed, after
-//     on_disable. From the moment of destroy its refs read empty and it gets no other hook.
+//  6. on_destroy: once, at the end of the frame in which it (or its object, or an ancestor) was
+//     destroyed, after on_disable, whatever the order and number of destroy calls. From the moment
+//     of destroy its refs read empty and it gets no other hook.
+//  7. A component that never got on_create (its object was made under a parent already destroyed,
+//     or it was added to a destroyed object) gets no hook at all; it is released with its object.
+// Its stage says where it stands: constructed -> created -> enabled <-> disabled, and destroyed from
+// any of them; `started` is apart because a component can be disabled before or after its start.
 class Component : public Handled {
  public:
   Component() = default;
@@ -58,12 +63,24 @@ class Component : public Handled {
   // The name the type was registered under, or "" for one added from code only.
   const std::string& type_name() const { return *type_name_; }
 
+  enum class Stage : std::uint8_t {
+    constructed,  // made, on_create not yet run
+    created,      // on_create ran; never enabled yet
+    enabled,      // between on_enable and on_disable: the frame hooks run
+    disabled,     // on_disable ran (and on_enable before it)
+    destroyed,    // destroyed: its refs read empty; its last hooks come at the end of the frame
+  };
+  Stage stage() const { return stage_; }
+  // on_create has run and it is not destroyed.
+  bool is_created() const { return stage_ != Stage::constructed && stage_ != Stage::destroyed; }
+  bool is_destroyed() const { return stage_ == Stage::destroyed; }
+  bool is_started() const { return started_; }
+
+  // The component's own switch; it runs only while this is on and its object is active.
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not destroyed.
   bool is_active_and_enabled() const;
-  bool is_destroyed() const { return destroyed_; }
-  bool is_started() const { return started_; }
 
   template <typename T>
   T* get_component() const;
@@ -97,15 +114,9 @@ class Component : public Handled {
   SceneObject* object_ = nullptr;
   const std::string* type_name_ = &empty_name;
   std::uint32_t hooks_ = hook_physics_step | hook_update | hook_late_update | hook_trigger;
+  Stage stage_ = Stage::constructed;
   bool enabled_ = true;
   bool started_ = false;
-  bool destroyed_ = false;
-  // True between on_enable and on_disable; keeps the pair balanced.
-  bool enable_notified_ = false;
-  // True once on_create has run; nothing else is called before it.
-  bool created_ = false;
-  // True while waiting in the world's start queue.
-  bool start_queued_ = false;
 
   static const std::string empty_name;
 };

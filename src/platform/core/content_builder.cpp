@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/content_library.h"
 #include "platform/core/fields.h"
 #include "platform/core/load_context.h"
 #include "platform/core/world.h"

@@ -19,17 +19,31 @@ void SceneObject::set_layer(int layer) {
 void SceneObject::set_active(bool active) {
   if (active_self_ == active || destroyed_) return;
   active_self_ = active;
-  refresh_active_in_hierarchy(parent_ ? parent_->active_in_hierarchy_ : true);
+  refresh_active_in_hierarchy();
 }
 
-void SceneObject::refresh_active_in_hierarchy(bool parent_active) {
-  const bool now = parent_active && active_self_;
-  if (now == active_in_hierarchy_) return;
-  active_in_hierarchy_ = now;
-  // Components hear of it before children, so a parent's on_enable runs before its children's.
-  world_.refresh_enabled_in_subtree(*this);
-  for (SceneObject* child : children_)
-    child->refresh_active_in_hierarchy(now);
+void SceneObject::refresh_active_in_hierarchy() {
+  // Preorder on the world's walk stack. The hooks that run on the way may add, move or destroy
+  // objects, or switch this one back, so each object's state is worked out from its parent when it
+  // is reached, and its children are read only after its own hooks ran.
+  std::vector<SceneObject*>& stack = world_.walk_stack_;
+  const std::size_t base = stack.size();
+  stack.push_back(this);
+  while (stack.size() > base) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    if (o->destroyed_) continue;  // its last hooks come at the end of the frame
+    const bool now = o->active_self_ && (!o->parent_ || o->parent_->active_in_hierarchy_);
+    if (now == o->active_in_hierarchy_) continue;
+    o->active_in_hierarchy_ = now;
+    // Components hear of it before children, so a parent's on_enable runs before its children's.
+    world_.refresh_enabled_in_subtree(*o);
+    stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+  }
+}
+
+std::vector<SceneObject*>& SceneObject::walk_stack() const {
+  return world_.walk_stack_;
 }
 
 void SceneObject::set_parent(SceneObject* parent, bool keep_world_transform) {
@@ -49,8 +63,10 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world_transform) {
     parent_->children_.push_back(this);
     // A child lives and dies with its parent's scene.
     const int scene = parent_->scene_id_;
-    std::vector<SceneObject*> stack{this};
-    while (!stack.empty()) {
+    std::vector<SceneObject*>& stack = world_.walk_stack_;
+    const std::size_t base = stack.size();
+    stack.push_back(this);
+    while (stack.size() > base) {
       SceneObject* o = stack.back();
       stack.pop_back();
       o->scene_id_ = scene;
@@ -59,7 +75,12 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world_transform) {
   }
   transform_.mark_dirty();
   if (keep_world_transform) transform_.set_position_and_rotation(world_position, world_rotation);
-  refresh_active_in_hierarchy(parent_ ? parent_->active_in_hierarchy_ : true);
+  // Under a dying parent it goes with it, like any child, instead of outliving it.
+  if (parent_ && parent_->destroyed_) {
+    world_.destroy(this);
+    return;
+  }
+  refresh_active_in_hierarchy();
 }
 
 SceneObject* SceneObject::find_child(std::string_view path) const {
@@ -89,11 +110,23 @@ SceneObject& SceneObject::root() {
 }
 
 std::string SceneObject::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
+  // Filled from the leaf backwards: no recursion, one allocation.
+  std::size_t size = 0;
+  for (const SceneObject* o = this; o; o = o->parent_)
+    size += o->name_.size() + 1;
+  std::string path(size - 1, '/');
+  std::size_t end = path.size();
+  for (const SceneObject* o = this; o; o = o->parent_) {
+    end -= o->name_.size();
+    o->name_.copy(path.data() + end, o->name_.size());
+    if (end > 0) --end;  // past the slash before it
+  }
+  return path;
 }
 
 Component* SceneObject::add_component(std::unique_ptr<Component> component, std::uint32_t hooks) {
-  assert(component && !destroyed_);
+  // A destroyed object takes the component, which is never created (see World::create_object).
+  assert(component);
   Component* raw = component.get();
   raw->hooks_ = hooks;
   world_.attach(*this, std::move(component));

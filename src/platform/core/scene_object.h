@@ -45,6 +45,7 @@ class SceneObject : public Handled {
 
   SceneObject* parent() const { return parent_; }
   // Moves under `parent` (null for a root); by default the world position and rotation are kept.
+  // Under a destroyed parent the object is destroyed with it.
   void set_parent(SceneObject* parent, bool keep_world_transform = true);
   const std::vector<SceneObject*>& children() const { return children_; }
   // A descendant by path of names ("Arms/Rifle"), or null.
@@ -66,7 +67,8 @@ class SceneObject : public Handled {
   template <typename T>
   T* get_component_in_parent() const;
 
-  // Adds a component made in code; it is created (and enabled) at once and starts next frame.
+  // Adds a component made in code; it is created (and enabled) at once and starts next frame. On a
+  // destroyed object it is destroyed at once and gets no hook.
   template <typename T, typename... Args>
   T* add_component(Args&&... args);
   Component* add_component(std::unique_ptr<Component> component, std::uint32_t hooks);
@@ -75,9 +77,11 @@ class SceneObject : public Handled {
   friend class World;
   friend class ContentBuilder;
 
-  void refresh_active_in_hierarchy(bool parent_active);
+  void refresh_active_in_hierarchy();
+  // Visits this object and its descendants, preorder, until `visit` returns false.
   template <typename T, typename Visit>
   void visit_subtree(bool include_inactive, Visit&& visit) const;
+  std::vector<SceneObject*>& walk_stack() const;
 
   World& world_;
   Transform transform_{*this};
@@ -120,10 +124,19 @@ std::vector<T*> SceneObject::get_components() const {
 
 template <typename T, typename Visit>
 void SceneObject::visit_subtree(bool include_inactive, Visit&& visit) const {
-  if (destroyed_ || (!include_inactive && !active_in_hierarchy_)) return;
-  if (!visit(*this)) return;
-  for (const SceneObject* child : children_) {
-    child->visit_subtree<T>(include_inactive, visit);
+  // On the world's walk stack: hierarchies may be far deeper than the call stack.
+  std::vector<SceneObject*>& stack = walk_stack();
+  const std::size_t base = stack.size();
+  stack.push_back(const_cast<SceneObject*>(this));
+  while (stack.size() > base) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (o->destroyed_ || (!include_inactive && !o->active_in_hierarchy_)) continue;
+    if (!visit(*o)) {
+      stack.resize(base);
+      return;
+    }
+    stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
   }
 }
 
@@ -131,7 +144,7 @@ template <typename T>
 T* SceneObject::get_component_in_children(bool include_inactive) const {
   T* found = nullptr;
   visit_subtree<T>(include_inactive, [&](const SceneObject& o) {
-    if (!found) found = o.get_component<T>();
+    found = o.get_component<T>();
     return found == nullptr;
   });
   return found;

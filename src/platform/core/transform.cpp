@@ -37,16 +37,34 @@ void Transform::mark_dirty() const {
   World& world = owner_.world();
   world.note_transform_change();
   change_stamp_ = world.transform_changes();
-  if (dirty_) return;  // children were marked when this was, and none has looked since
+  if (dirty_) return;  // descendants were marked when this was, and none has looked since
   dirty_ = true;
-  for (SceneObject* child : owner_.children())
-    child->transform().mark_dirty();
+  if (!owner_.children().empty()) mark_descendants_dirty();
+}
+
+void Transform::mark_descendants_dirty() const {
+  // Preorder on the world's walk stack (hierarchies may be far deeper than the call stack), so the
+  // stamps come out as a recursive walk would give them.
+  World& world = owner_.world();
+  std::vector<SceneObject*>& stack = world.walk_stack_;
+  const std::size_t base = stack.size();
+  stack.insert(stack.end(), owner_.children().rbegin(), owner_.children().rend());
+  while (stack.size() > base) {
+    const Transform& t = stack.back()->transform();
+    stack.pop_back();
+    world.note_transform_change();
+    t.change_stamp_ = world.transform_changes();
+    if (t.dirty_) continue;
+    t.dirty_ = true;
+    stack.insert(stack.end(), t.owner_.children().rbegin(), t.owner_.children().rend());
+  }
 }
 
 void Transform::refresh() const {
   if (!dirty_) return;
-  dirty_ = false;
   const Transform* p = parent();
+  if (p && p->dirty_) refresh_stale_ancestors();
+  dirty_ = false;
   if (!p) {
     world_position_ = local_position_;
     world_rotation_ = local_rotation_;
@@ -56,6 +74,20 @@ void Transform::refresh() const {
   world_rotation_ = glm::normalize(p->rotation() * local_rotation_);
   world_scale_ = p->lossy_scale() * local_scale_;
   world_position_ = p->transform_point(local_position_);
+}
+
+void Transform::refresh_stale_ancestors() const {
+  // From the top down, without recursion: each refresh then finds its parent up to date. A
+  // transform marked dirty marks every descendant, so above the first clean ancestor all are clean.
+  std::vector<SceneObject*>& stack = owner_.world().walk_stack_;
+  const std::size_t base = stack.size();
+  for (const Transform* t = parent(); t && t->dirty_; t = t->parent())
+    stack.push_back(&t->owner_);
+  while (stack.size() > base) {
+    const Transform& t = stack.back()->transform();
+    stack.pop_back();
+    t.refresh();
+  }
 }
 
 const Vec3& Transform::position() const {

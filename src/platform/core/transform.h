@@ -68,6 +68,9 @@ class Transform {
 
  private:
   void refresh() const;
+  // The slow paths of the two above, for objects with children and stale parents.
+  void mark_descendants_dirty() const;
+  void refresh_stale_ancestors() const;
 
   SceneObject& owner_;
   Vec3 local_position_{0.0f};

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/core/build_settings.h"
 #include "platform/core/content_builder.h"
+#include "platform/core/content_library.h"
 #include "platform/core/load_context.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
@@ -15,7 +18,9 @@ namespace engine {
 
 World::World(WorldConfig config)
     : config_(std::move(config)),
-      content_(std::make_unique<ContentLibrary>(config_.content_dir)),
+      content_(std::make_unique<ContentLibrary>(config_.content_dir.empty() ? default_content_dir()
+                                                                            : config_.content_dir)),
+      build_settings_(std::make_unique<BuildSettings>()),
       random_(std::make_unique<Random>(config_.seed)),
       input_(std::make_unique<Input>()),
       services_(std::make_unique<Services>()),
@@ -24,7 +29,7 @@ World::World(WorldConfig config)
   // A content folder without these files (as tests make) simply has no build keys or texts.
   std::error_code ec;
   const auto build_file = content_->root() / BuildSettings::content_path;
-  if (std::filesystem::exists(build_file, ec)) build_settings_.load(build_file);
+  if (std::filesystem::exists(build_file, ec)) build_settings_->load(build_file);
   const auto texts_file = content_->root() / Localization::content_path;
   if (std::filesystem::exists(texts_file, ec)) services_->localization().load(texts_file);
 }
@@ -32,13 +37,7 @@ World::World(WorldConfig config)
 World::~World() {
   // The end of the world ends every object the usual way (on_disable, then on_destroy), so a
   // component that subscribed to something outliving the world lets go of it.
-  std::vector<SceneObject*> roots;
-  for (const auto& o : objects_) {
-    if (!o->parent_ && !o->destroyed_) roots.push_back(o.get());
-  }
-  for (SceneObject* root : roots)
-    destroy(root);
-  run_destruction();
+  end_objects(false, "the world ended");
   // Objects go first: their destructors may still reach systems and services.
   start_queue_.clear();
   physics_steppers_.clear();
@@ -101,7 +100,7 @@ void World::run_hook(std::vector<Component*>& list, Hook&& hook) {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c->enable_notified_ && !c->destroyed_) hook(*c);
+    if (c->stage_ == Component::Stage::enabled) hook(*c);
   }
 }
 
@@ -110,15 +109,14 @@ void World::run_starts() {
   std::vector<Component*> waiting;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = start_queue_[i];
-    if (c->destroyed_) continue;
-    if (!c->enable_notified_) {
+    if (c->is_destroyed()) continue;
+    if (c->stage_ != Component::Stage::enabled) {
       waiting.push_back(c);  // disabled again before it started: starts when next enabled
       continue;
     }
-    c->start_queued_ = false;
     c->started_ = true;
     c->on_start();
-    if (c->destroyed_) continue;
+    if (c->is_destroyed()) continue;
     if (c->hooks_ & Component::hook_physics_step) physics_steppers_.push_back(c);
     if (c->hooks_ & Component::hook_update) updaters_.push_back(c);
     if (c->hooks_ & Component::hook_late_update) late_updaters_.push_back(c);
@@ -150,6 +148,9 @@ SceneObject& World::make_object(std::string name, SceneObject* parent, int scene
     parent->children_.push_back(&object);
     object.transform_.mark_dirty();
   }
+  // Under a parent already destroyed the object goes with it rather than outlive it (and so does
+  // what is made while objects that keep making more are ended).
+  if ((parent && parent->destroyed_) || spawn_destroyed_) destroy(&object);
   return object;
 }
 
@@ -159,12 +160,14 @@ SceneObject& World::create_object(std::string name, SceneObject* parent) {
 
 void World::attach(SceneObject& object, std::unique_ptr<Component> component) {
   component->object_ = &object;
+  // One added to a destroyed object is never created; it is released with the object.
+  if (object.destroyed_) mark_destroyed(*component, destroyed_object_components_);
   object.components_.push_back(std::move(component));
 }
 
 void World::create_component(Component& component) {
-  if (component.destroyed_ || component.created_) return;
-  component.created_ = true;
+  if (component.stage_ != Component::Stage::constructed) return;
+  component.stage_ = Component::Stage::created;
   component.on_create();
   refresh_enabled(component);
 }
@@ -181,8 +184,8 @@ void World::create_components(const std::vector<SceneObject*>& roots) {
     stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
   }
   for (const auto& ref : created) {
-    if (Component* c = ref.get(); c && !c->created_) {
-      c->created_ = true;
+    if (Component* c = ref.get(); c && c->stage_ == Component::Stage::constructed) {
+      c->stage_ = Component::Stage::created;
       c->on_create();
     }
   }
@@ -192,17 +195,17 @@ void World::create_components(const std::vector<SceneObject*>& roots) {
 }
 
 void World::refresh_enabled(Component& c) {
-  if (!c.created_) return;
-  const bool want = c.enabled_ && !c.destroyed_ && c.object_->active_in_hierarchy_ && !c.object_->destroyed_;
-  if (want && !c.enable_notified_) {
-    c.enable_notified_ = true;
-    if (!c.started_ && !c.start_queued_) {
-      c.start_queued_ = true;
-      start_queue_.push_back(&c);
-    }
+  // Not yet created, or destroyed: a destroyed one's last hooks come from the destruction step.
+  if (!c.is_created()) return;
+  using Stage = Component::Stage;
+  const bool want = c.enabled_ && c.object_->active_in_hierarchy_ && !c.object_->destroyed_;
+  if (want && c.stage_ != Stage::enabled) {
+    // The first enable queues the start; one disabled before its start is still waiting there.
+    if (c.stage_ == Stage::created) start_queue_.push_back(&c);
+    c.stage_ = Stage::enabled;
     c.on_enable();
-  } else if (!want && c.enable_notified_) {
-    c.enable_notified_ = false;
+  } else if (!want && c.stage_ == Stage::enabled) {
+    c.stage_ = Stage::disabled;
     c.on_disable();
   }
 }
@@ -271,76 +274,98 @@ bool World::load_objects(std::string_view scene_json, const std::string& label,
   return true;
 }
 
-void World::mark_destroyed(SceneObject& object) {
-  object.destroyed_ = true;
-  object.invalidate_handle();
-  for (auto& c : object.components_) {
-    if (!c->destroyed_) {
-      c->destroyed_ = true;
-      c->invalidate_handle();
-    }
+void World::mark_destroyed(SceneObject& root) {
+  // Preorder, children in order, on the walk stack. A child destroyed before is skipped: its
+  // components are queued already. Systems hear of each object; no component hook runs here.
+  const std::size_t base = walk_stack_.size();
+  walk_stack_.push_back(&root);
+  while (walk_stack_.size() > base) {
+    SceneObject* o = walk_stack_.back();
+    walk_stack_.pop_back();
+    if (o->destroyed_) continue;
+    o->destroyed_ = true;
+    o->invalidate_handle();
+    for (auto& c : o->components_)
+      mark_destroyed(*c, destroyed_object_components_);
+    for (auto& system : systems_)
+      system->on_object_destroyed(*o);
+    walk_stack_.insert(walk_stack_.end(), o->children_.rbegin(), o->children_.rend());
   }
-  for (auto& system : systems_)
-    system->on_object_destroyed(object);
-  for (SceneObject* child : object.children_) {
-    if (!child->destroyed_) mark_destroyed(*child);
-  }
+}
+
+void World::mark_destroyed(Component& component, std::vector<PendingDestroy>& queue) {
+  if (component.is_destroyed()) return;
+  // Queued once, on the way into the destroyed stage, so its last hooks run once.
+  if (component.stage_ != Component::Stage::constructed) queue.push_back({&component, component.stage_});
+  component.stage_ = Component::Stage::destroyed;
+  component.invalidate_handle();
 }
 
 void World::destroy(SceneObject* object) {
   if (!object || object->destroyed_) return;
   mark_destroyed(*object);
-  destroyed_objects_.push_back(object);
   anything_destroyed_ = true;
 }
 
 void World::destroy(Component* component) {
-  if (!component || component->destroyed_) return;
-  component->destroyed_ = true;
-  component->invalidate_handle();
-  destroyed_components_.push_back(component);
+  if (!component || component->is_destroyed()) return;
+  mark_destroyed(*component, destroyed_components_);
   anything_destroyed_ = true;
 }
 
 void World::run_destruction() {
   // Hooks of the destroyed may destroy more; go on until nothing is left.
-  while (!destroyed_objects_.empty() || !destroyed_components_.empty()) {
-    std::vector<Component*> components;
-    components.swap(destroyed_components_);
-    std::vector<SceneObject*> objects;
-    objects.swap(destroyed_objects_);
-    for (SceneObject* root : objects) {
-      std::vector<SceneObject*> stack{root};
-      while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        for (auto& c : o->components_)
-          components.push_back(c.get());
-        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
-      }
+  while (!destroyed_components_.empty() || !destroyed_object_components_.empty()) {
+    destruction_batch_.assign(destroyed_components_.begin(), destroyed_components_.end());
+    destruction_batch_.insert(destruction_batch_.end(), destroyed_object_components_.begin(),
+                              destroyed_object_components_.end());
+    destroyed_components_.clear();
+    destroyed_object_components_.clear();
+    for (const PendingDestroy& p : destruction_batch_) {
+      if (p.was == Component::Stage::enabled) p.component->on_disable();
     }
-    for (Component* c : components) {
-      if (c->enable_notified_) {
-        c->enable_notified_ = false;
-        c->on_disable();
-      }
-    }
-    for (Component* c : components) {
-      if (c->created_) c->on_destroy();
-    }
+    for (const PendingDestroy& p : destruction_batch_)
+      p.component->on_destroy();
   }
+  destruction_batch_.clear();
   if (anything_destroyed_) release_destroyed();
+}
+
+void World::end_objects(bool keep_alive_ones, std::string_view what) {
+  // Past this many rounds of on_destroy making new objects, what is made is born destroyed, so that
+  // an object that replaces itself whenever it ends cannot keep this going forever.
+  constexpr int max_rounds = 16;
+  for (int round = 0;; ++round) {
+    bool any = false;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      SceneObject* o = objects_[i].get();
+      if (o->parent_ || o->destroyed_ || (keep_alive_ones && o->scene_id_ == persistent_scene_id)) continue;
+      destroy(o);
+      any = true;
+    }
+    if (!any) break;
+    if (round == max_rounds) {
+      log::warn(
+          "{}: objects kept making objects from on_destroy for {} rounds; the newest are made destroyed "
+          "and get no hooks",
+          what, max_rounds);
+      spawn_destroyed_ = true;
+    }
+    run_destruction();
+  }
+  spawn_destroyed_ = false;
 }
 
 void World::release_destroyed() {
   anything_destroyed_ = false;
-  auto dead = [](Component* c) { return c->destroyed_; };
+  auto dead = [](Component* c) { return c->is_destroyed(); };
   for (auto* list : {&start_queue_, &physics_steppers_, &updaters_, &late_updaters_}) {
     list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
   }
   scheduler_.drop_dead_owners();
   // Detach destroyed roots of subtrees from living parents, then free components and objects.
   for (auto& o : objects_) {
+    assert((o->destroyed_ || !o->parent_ || !o->parent_->destroyed_) && "a live object under a dead parent");
     if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) {
       auto& siblings = o->parent_->children_;
       siblings.erase(std::remove(siblings.begin(), siblings.end(), o.get()), siblings.end());
@@ -349,7 +374,7 @@ void World::release_destroyed() {
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     auto& list = o->components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->destroyed_; }),
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->is_destroyed(); }),
                list.end());
   }
   // Components are released before their objects, while every object still exists.
@@ -426,10 +451,7 @@ void World::load_scene_now(const std::string& name, bool additive) {
     return;
   }
   if (!additive) {
-    for (const auto& o : objects_) {
-      if (!o->parent_ && o->scene_id_ != persistent_scene_id) destroy(o.get());
-    }
-    run_destruction();
+    end_objects(true, "unloading for scene \"" + name + "\"");
     loaded_scenes_.clear();
     active_scene_name_ = name;
     active_scene_id_ = next_scene_id_++;
@@ -459,7 +481,7 @@ void World::send_trigger(SceneObject& target, Collider& other, bool enter) {
   if (target.destroyed_ || !target.active_in_hierarchy_) return;
   for (std::size_t i = 0; i < target.components_.size(); ++i) {
     Component* c = target.components_[i].get();
-    if (!(c->hooks_ & Component::hook_trigger) || !c->started_ || !c->enable_notified_ || c->destroyed_)
+    if (!(c->hooks_ & Component::hook_trigger) || !c->started_ || c->stage_ != Component::Stage::enabled)
       continue;
     if (enter) {
       c->on_trigger_enter(other);

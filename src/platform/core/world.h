@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "platform/base/math_types.h"
-#include "platform/core/build_settings.h"
 #include "platform/core/component.h"
 #include "platform/core/component_registry.h"
-#include "platform/core/content_library.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/template_ref.h"
@@ -24,7 +22,9 @@
 
 namespace engine {
 
+class BuildSettings;
 class Collider;
+class ContentLibrary;
 class Input;
 class InputSource;
 class Random;
@@ -37,7 +37,8 @@ using ModuleInstaller = void (*)(World& world);
 
 struct WorldConfig {
   std::uint64_t seed = 1;
-  std::filesystem::path content_dir = default_content_dir();
+  // Empty: default_content_dir() (content_library.h).
+  std::filesystem::path content_dir;
   // Seconds each tick() advances; the headless runner uses a fixed 1/60 s so runs replay exactly.
   float frame_delta = 1.0f / 60.0f;
   // Null: an in-memory store.
@@ -55,11 +56,14 @@ struct WorldConfig {
 //   4. on_update;
 //   5. delayed calls that have come due, in due order; then (5b) systems animate;
 //   6. on_late_update;
-//   7. the destruction queue: on_disable, on_destroy, then the memory is released;
-//   8. scene loads requested during the frame, in request order (single, additive, reload).
+//   7. the destruction queue: on_disable, on_destroy, then the memory is released; what those hooks
+//      destroy goes the same way within the step;
+//   8. scene loads requested during the frame, in request order (single, additive, reload). A single
+//      load first ends every object of the old scenes (what their on_destroy makes ends with them),
+//      then builds and creates the new one.
 // Destroying and loading are always deferred to the end of the frame; a destroyed object reads as
-// gone (its refs empty, no hooks, contacts or ray hits) from the moment it is destroyed. Nothing else
-// about the order between components is promised.
+// gone (its refs empty, no hooks, contacts or ray hits) from the moment it is destroyed, and so does
+// anything put under it afterwards. Nothing else about the order between components is promised.
 class World {
  public:
   explicit World(WorldConfig config = {});
@@ -81,17 +85,19 @@ class World {
   SettingsStore& settings() { return *settings_; }
   ComponentRegistry& registry() { return registry_; }
   // Store flavour, keys and accounts of this build (content/build.json, overridable by environment).
-  const BuildSettings& build_settings() const { return build_settings_; }
+  const BuildSettings& build_settings() const { return *build_settings_; }
   const ContentLibrary& content() const { return *content_; }
   // The source that fills input each frame (not owned; null means nothing is pressed).
   void set_input_source(InputSource* source) { input_source_ = source; }
   void set_settings(std::unique_ptr<SettingsStore> settings);
   void set_random(std::unique_ptr<Random> random);
 
-  // A new empty object in the active scene; it has no components yet.
+  // A new empty object in the active scene (in its parent's, under one); it has no components yet.
+  // Under a parent already destroyed it is born destroyed and goes with the parent.
   SceneObject& create_object(std::string name, SceneObject* parent = nullptr);
   // A copy of the template at `path`, placed at a world position and rotation (under `parent` when
-  // given). Unknown path: logged once per path, null returned.
+  // given; a destroyed parent takes it along, as create_object says). Unknown path: logged once per
+  // path, null returned.
   SceneObject* instantiate(std::string_view path, const Vec3& position, const Quat& rotation,
                            SceneObject* parent = nullptr);
   SceneObject* instantiate(std::string_view path, SceneObject* parent = nullptr);
@@ -103,7 +109,8 @@ class World {
   bool load_objects(std::string_view scene_json, const std::string& label,
                     std::vector<SceneObject*>* roots = nullptr);
 
-  // Marks the object (and its children) destroyed now; hooks run at the end of the frame.
+  // Marks the object (and its children) destroyed now; hooks run at the end of the frame, once per
+  // component however often and in whatever order it, its object and their parents are destroyed.
   void destroy(SceneObject* object);
   void destroy(Component* component);
 
@@ -149,6 +156,7 @@ class World {
   friend class SceneObject;
   friend class Component;
   friend class ContentBuilder;
+  friend class Transform;
 
   struct SceneLoad {
     enum class Kind { single, additive } kind;
@@ -158,6 +166,12 @@ class World {
     int id;
     std::string name;
   };
+  // A destroyed component waiting for its last hooks, with the stage it was destroyed in (which says
+  // what it is owed: on_disable when enabled, on_destroy when created).
+  struct PendingDestroy {
+    Component* component;
+    Component::Stage was;
+  };
 
   SceneObject& make_object(std::string name, SceneObject* parent, int scene_id);
   void attach(SceneObject& object, std::unique_ptr<Component> component);
@@ -166,7 +180,11 @@ class World {
   void create_component(Component& component);
   void refresh_enabled(Component& component);
   void refresh_enabled_in_subtree(SceneObject& object);
-  void mark_destroyed(SceneObject& object);
+  void mark_destroyed(SceneObject& root);
+  void mark_destroyed(Component& component, std::vector<PendingDestroy>& queue);
+  // Destroys every root (but those kept alive, when asked) and runs the destruction, again while
+  // the hooks of what ends make new objects; `what` names the occasion in messages.
+  void end_objects(bool keep_alive_ones, std::string_view what);
 
   void run_starts();
   void run_physics_steps(int steps);
@@ -184,7 +202,7 @@ class World {
   Scheduler scheduler_;
   ComponentRegistry registry_;
   std::unique_ptr<ContentLibrary> content_;
-  BuildSettings build_settings_;
+  std::unique_ptr<BuildSettings> build_settings_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Services> services_;
@@ -196,9 +214,17 @@ class World {
   std::vector<Component*> physics_steppers_;
   std::vector<Component*> updaters_;
   std::vector<Component*> late_updaters_;
-  std::vector<SceneObject*> destroyed_objects_;
-  std::vector<Component*> destroyed_components_;
+  // Components destroyed alone, and with their objects; their hooks run in this order.
+  std::vector<PendingDestroy> destroyed_components_;
+  std::vector<PendingDestroy> destroyed_object_components_;
+  std::vector<PendingDestroy> destruction_batch_;
   bool anything_destroyed_ = false;
+  // Set while ending objects that keep making new ones: what is made then is born destroyed.
+  bool spawn_destroyed_ = false;
+  // The explicit stack of hierarchy walks (hierarchies may be far deeper than the call stack), kept
+  // to spare an allocation per walk. Walks nest (a hook starts another): each pops only what it
+  // pushed, and none holds a reference into it across a push.
+  std::vector<SceneObject*> walk_stack_;
 
   std::vector<SceneLoad> scene_loads_;
   std::vector<LoadedScene> loaded_scenes_;

@@ -21,6 +21,7 @@
 #include "platform/base/enum_names.h"
 #include "platform/base/log_capture.h"
 #include "platform/core/component_registry.h"
+#include "platform/core/content_library.h"
 #include "platform/core/world.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/box_collider.h"

@@ -96,6 +96,26 @@ TEST(Transform, LookAtRotateAndTranslate) {
   expect_near(t.position(), {3, 0, -3});
 }
 
+// Far deeper than a thread's stack could hold a recursive walk of.
+TEST(Transform, DeepChainFollowsItsRootWithoutRecursion) {
+  constexpr int deep = 200000;
+  TestContent content;
+  auto world = content.make_world();
+  engine::SceneObject& root = world->create_object("Root");
+  engine::SceneObject* leaf = &root;
+  for (int i = 1; i < deep; ++i) {
+    leaf = &world->create_object("Link", leaf);
+    leaf->transform().set_local_position({0, 0, 1});
+  }
+  root.transform().set_position({1, 2, 3});
+  expect_near(leaf->transform().position(), {1, 2, 3 + deep - 1});
+  root.transform().set_euler_angles({0, 90, 0});
+  expect_near(leaf->transform().position(), {deep, 2, 3}, 0.5f);
+  expect_near(leaf->transform().forward(), {1, 0, 0});
+  leaf->transform().set_position({0, 0, 0});
+  expect_near(leaf->transform().position(), {0, 0, 0}, 0.5f);
+}
+
 TEST(Ref, ReadsEmptyAfterDestroyAndNeverMatchesAReusedSlot) {
   TestContent content;
   auto world = content.make_world();
