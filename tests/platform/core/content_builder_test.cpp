@@ -260,7 +260,7 @@ TEST_F(ContentLoading, SceneLoadStopsAtTheObjectBudgetKeepingTheRootsBuiltBefore
   content.scene("Arena", R"({"objects": [
     {"name": "Before", "components": [{"type": "Recorder"}, {"type": "Probe", "_target": "Before/Child"}],
      "children": [{"name": "Child"}]},
-    {"name": "Spawner", "children": [{"template": "Loop"}]},
+    {"name": "Spawner", "components": [{"type": "Probe", "_target": "Nobody"}], "children": [{"template": "Loop"}]},
     {"name": "After", "components": [{"type": "Recorder"}]}]})");
   auto world = make();
   engine::LogCapture log;
@@ -268,6 +268,7 @@ TEST_F(ContentLoading, SceneLoadStopsAtTheObjectBudgetKeepingTheRootsBuiltBefore
   world->tick();
   EXPECT_EQ(log.count("content error in templates/Loop.json: object 'Spawner/L/"), 2) << log.text();
   EXPECT_EQ(log.count("goes past 100000 objects"), 1) << log.text();
+  // The dropped root's own references are not resolved, so they add no reports.
   EXPECT_EQ(world->content_error_count(), 2);
   EXPECT_EQ(world->find_object("Spawner"), nullptr);
   EXPECT_EQ(world->find_object("After"), nullptr);
