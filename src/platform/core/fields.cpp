@@ -13,12 +13,8 @@ namespace {
 // A double narrowed to float: values beyond float range are refused rather than left to the
 // undefined conversion.
 bool to_float(const nlohmann::json& j, float& out, std::string& error) {
-  if (is_out_of_range_number(j)) {
-    error = out_of_range_message(j);
-    return false;
-  }
   if (!j.is_number()) {
-    error = "expected a number";
+    error = is_out_of_range_number(j) ? out_of_range_message(j) : "expected a number";
     return false;
   }
   const double d = j.get<double>();
