@@ -17,24 +17,24 @@ constexpr float kNearlyEmpty = 0.01f;
 }  // namespace
 
 void GameUIView::describe(engine::Fields& fields) {
-  fields.field("_healthBar", _healthBar);
-  fields.field("_foodBar", _foodBar);
-  fields.field("_foodBarEmpty", _foodBarEmpty);
-  fields.field("_textTimeSurvived", _textTimeSurvived);
-  fields.field("_ammoBar", _ammoBar);
-  fields.field("_uiGame", _uiGame);
-  fields.field("_uiGameOver", _uiGameOver);
-  fields.field("_uiMissionComplete", _uiMissionComplete);
-  fields.field("_weaponShootButton", _weaponShootButton);
+  fields.required("_healthBar", _healthBar);
+  fields.required("_foodBar", _foodBar);
+  fields.required("_foodBarEmpty", _foodBarEmpty);
+  fields.required("_textTimeSurvived", _textTimeSurvived);
+  fields.required("_ammoBar", _ammoBar);
+  fields.required("_uiGame", _uiGame);
+  fields.required("_uiGameOver", _uiGameOver);
+  fields.required("_uiMissionComplete", _uiMissionComplete);
+  fields.required("_weaponShootButton", _weaponShootButton);
   fields.field("_bannerPrivacy", _bannerPrivacy);
-  fields.field("_uiGamePause", _uiGamePause);
+  fields.required("_uiGamePause", _uiGamePause);
   fields.field("_labelStickmanKills", _labelStickmanKills);
   fields.field("_labelZombieKills", _labelZombieKills);
-  fields.field("_friendlySpeechAnimator", _friendlySpeechAnimator);
-  fields.field("_imageFriendlySpeech", _imageFriendlySpeech);
-  fields.field("_objectiveIcon", _objectiveIcon);
-  fields.field("_textVersion", _textVersion);
-  fields.field("_uiLoading", _uiLoading);
+  fields.required("_friendlySpeechAnimator", _friendlySpeechAnimator);
+  fields.required("_imageFriendlySpeech", _imageFriendlySpeech);
+  fields.required("_objectiveIcon", _objectiveIcon);
+  fields.required("_textVersion", _textVersion);
+  fields.required("_uiLoading", _uiLoading);
 }
 
 void GameUIView::on_enable() {
@@ -51,7 +51,7 @@ void GameUIView::on_disable() {
 }
 
 void GameUIView::on_start() {
-  ReportMissingFields();
+  ReportMissingFillAreas();
   if (engine::UiImage* icon = _objectiveIcon.get()) icon->set_sprite(GameModel::SelectedMissionIcon);
   RefreshHealthBar();
   SetAmmoBarEnabled(false);
@@ -168,34 +168,12 @@ void GameUIView::OnButtonVersion() {
   if (engine::UiLabel* label = _textVersion.get()) label->set_text(GameModel::VersionText());
 }
 
-void GameUIView::ReportMissingFields() const {
-  const engine::UiSlider* health_bar = _healthBar.get();
-  const engine::UiSlider* food_bar = _foodBar.get();
-  const struct {
-    bool missing;
-    const char* field;
-  } checks[] = {
-      {!health_bar, "_healthBar"},
-      {health_bar && !HudBars::FillArea(*health_bar), "the \"Fill Area\" child of _healthBar"},
-      {!food_bar, "_foodBar"},
-      {food_bar && !HudBars::FillArea(*food_bar), "the \"Fill Area\" child of _foodBar"},
-      {!_foodBarEmpty, "_foodBarEmpty"},
-      {!_textTimeSurvived, "_textTimeSurvived"},
-      {!_ammoBar, "_ammoBar"},
-      {!_uiGame, "_uiGame"},
-      {!_uiGameOver, "_uiGameOver"},
-      {!_uiMissionComplete, "_uiMissionComplete"},
-      {!_weaponShootButton, "_weaponShootButton"},
-      {!_uiGamePause, "_uiGamePause"},
-      {!_friendlySpeechAnimator, "_friendlySpeechAnimator"},
-      {!_imageFriendlySpeech, "_imageFriendlySpeech"},
-      {!_objectiveIcon, "_objectiveIcon"},
-      {!_textVersion, "_textVersion"},
-      {!_uiLoading, "_uiLoading"},
-  };
-  for (const auto& check : checks) {
-    if (check.missing) HudPanels::ReportMissing(object(), "GameUIView", check.field);
-  }
+void GameUIView::ReportMissingFillAreas() const {
+  // The bars themselves are required fields, which the loader reports; their fills are found by name.
+  if (const engine::UiSlider* bar = _healthBar.get(); bar && !HudBars::FillArea(*bar))
+    HudPanels::ReportMissing(object(), "GameUIView", "the \"Fill Area\" child of _healthBar");
+  if (const engine::UiSlider* bar = _foodBar.get(); bar && !HudBars::FillArea(*bar))
+    HudPanels::ReportMissing(object(), "GameUIView", "the \"Fill Area\" child of _foodBar");
 }
 
 }  // namespace fivezones

@@ -76,7 +76,7 @@ class GameUIView : public engine::Component, public engine::UiMessageHandler {
   engine::Ref<engine::SceneObject> _uiLoading;
 
  private:
-  void ReportMissingFields() const;
+  void ReportMissingFillAreas() const;
 };
 
 }  // namespace fivezones

@@ -15,15 +15,15 @@ constexpr const char* kSetFireButtonForWeapon = "SetFireButtonForWeapon";
 }  // namespace
 
 void GameUIViewLevels::describe(engine::Fields& fields) {
-  fields.field("_healthBar", _healthBar);
-  fields.field("_textTimeSurvived", _textTimeSurvived);
-  fields.field("_ammoBar", _ammoBar);
-  fields.field("_uiGame", _uiGame);
-  fields.field("_uiGameOver", _uiGameOver);
-  fields.field("_uiGameWin", _uiGameWin);
-  fields.field("_uiGameComplete", _uiGameComplete);
-  fields.field("_uiGamePause", _uiGamePause);
-  fields.field("_weaponShootButton", _weaponShootButton);
+  fields.required("_healthBar", _healthBar);
+  fields.required("_textTimeSurvived", _textTimeSurvived);
+  fields.required("_ammoBar", _ammoBar);
+  fields.required("_uiGame", _uiGame);
+  fields.required("_uiGameOver", _uiGameOver);
+  fields.required("_uiGameWin", _uiGameWin);
+  fields.required("_uiGameComplete", _uiGameComplete);
+  fields.required("_uiGamePause", _uiGamePause);
+  fields.required("_weaponShootButton", _weaponShootButton);
   fields.field("_bannerPrivacy", _bannerPrivacy);
 }
 
@@ -41,7 +41,6 @@ void GameUIViewLevels::on_disable() {
 }
 
 void GameUIViewLevels::on_start() {
-  ReportMissingFields();
   RefreshHealthBar();
   SetAmmoBarEnabled(false);
   SetFireButtonForWeapon(GameModel::CurrentWeapon);
@@ -132,25 +131,5 @@ void GameUIViewLevels::RefreshHealthBar() {
 }
 
 void GameUIViewLevels::SetTutorialMove() {}
-
-void GameUIViewLevels::ReportMissingFields() const {
-  const struct {
-    bool missing;
-    const char* field;
-  } checks[] = {
-      {!_healthBar, "_healthBar"},
-      {!_textTimeSurvived, "_textTimeSurvived"},
-      {!_ammoBar, "_ammoBar"},
-      {!_uiGame, "_uiGame"},
-      {!_uiGameOver, "_uiGameOver"},
-      {!_uiGameWin, "_uiGameWin"},
-      {!_uiGameComplete, "_uiGameComplete"},
-      {!_uiGamePause, "_uiGamePause"},
-      {!_weaponShootButton, "_weaponShootButton"},
-  };
-  for (const auto& check : checks) {
-    if (check.missing) HudPanels::ReportMissing(object(), "GameUIViewLevels", check.field);
-  }
-}
 
 }  // namespace fivezones

@@ -63,7 +63,6 @@ class GameUIViewLevels : public engine::Component, public engine::UiMessageHandl
  private:
   // HideAllPanels, the banner hidden, then `panel` shown.
   void ShowPanelWithoutBanner(const engine::Ref<engine::SceneObject>& panel);
-  void ReportMissingFields() const;
 };
 
 }  // namespace fivezones

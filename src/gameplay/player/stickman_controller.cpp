@@ -68,30 +68,29 @@ constexpr const char* kJumpStop = "JumpStop";
 }  // namespace
 
 void StickmanController::describe(engine::Fields& fields) {
-  fields.field("_characterAnimationTop", _characterAnimationTop);
-  fields.field("_characterAnimationLegs", _characterAnimationLegs);
-  fields.field("_weaponsView", _weaponsView);
+  fields.required("_characterAnimationTop", _characterAnimationTop);
+  fields.required("_characterAnimationLegs", _characterAnimationLegs);
+  fields.required("_weaponsView", _weaponsView);
   fields.field("_gameView", _gameView);
   fields.field("_gameViewLevels", _gameViewLevels);
-  fields.field("_sounds", _sounds);
-  fields.field("_camera", _camera);
+  fields.required("_sounds", _sounds);
+  fields.required("_camera", _camera);
 }
 
-void StickmanController::ReportMissing(SceneRef which) const {
-  const unsigned bit = 1u << static_cast<unsigned>(which);
-  if ((reportedMissing & bit) != 0) return;
-  reportedMissing |= bit;
-  static constexpr const char* kFields[] = {
-      "_characterAnimationTop", "_characterAnimationLegs", "_weaponsView", "_sounds", "_camera",
-      "character body"};
-  engine::log::warn("StickmanController on '{}': {} is missing; what needs it is skipped", object().path(),
-                    kFields[static_cast<unsigned>(which)]);
+engine::CharacterBody* StickmanController::RequiredBody() const {
+  engine::CharacterBody* body = cc.get();
+  if (body == nullptr && !reportedMissingBody) {
+    reportedMissingBody = true;
+    engine::log::warn("StickmanController on '{}': character body is missing; what needs it is skipped",
+                      object().path());
+  }
+  return body;
 }
 
 void StickmanController::on_start() {
   cc = object().get_component_in_children<engine::CharacterBody>();
   GameModel::Player = this;
-  if (engine::ClipAnimation* legs = Required(_characterAnimationLegs, SceneRef::AnimationLegs)) {
+  if (engine::ClipAnimation* legs = _characterAnimationLegs.get()) {
     for (const char* name : {kJumpStop, kJumpStart}) {
       if (engine::ClipAnimation::ClipState* clip = legs->clip(name)) clip->set_speed(kJumpClipSpeed);
     }
@@ -127,7 +126,7 @@ void StickmanController::on_late_update() {
   }
   UpdateFireButtons();
   if (input.get_button_down("Fire2") && world().time().time_scale() != 0.0f) OnRotate180();
-  engine::CharacterBody* body = Required(cc, SceneRef::Body);
+  engine::CharacterBody* body = RequiredBody();
   if (body != nullptr) UpdateJump(*body);
   if (isShooting) UpdateFiring();
   if (body != nullptr) UpdateLayers(*body);
@@ -155,7 +154,7 @@ void StickmanController::UpdateJump(engine::CharacterBody& body) {
   }
   if (std::abs(horizontalVelocity.x) >= kStillSpeed || std::abs(horizontalVelocity.z) >= kStillSpeed) return;
   if (isJumping) {
-    engine::ClipAnimation* legs = Required(_characterAnimationLegs, SceneRef::AnimationLegs);
+    engine::ClipAnimation* legs = _characterAnimationLegs.get();
     const engine::ClipAnimation::ClipState* stop = legs != nullptr ? legs->clip(kJumpStop) : nullptr;
     if (body.velocity().y < 0.0f && stop != nullptr && stop->time() == 0.0f) legs->play(kJumpStop);
     if (body.is_grounded()) isJumping = false;
@@ -178,13 +177,13 @@ void StickmanController::UpdateLayers(engine::CharacterBody& body) {
     isRunning = false;
     if (!isShooting) PlayTop(kIdle);
   }
-  engine::ClipAnimation* legs = Required(_characterAnimationLegs, SceneRef::AnimationLegs);
+  engine::ClipAnimation* legs = _characterAnimationLegs.get();
   if (!body.is_grounded() && legs != nullptr && legs->default_clip() != kJumpStart) {
     legs->play(kJumpStart);
     legs->set_default_clip(kJumpStart);
   }
   const float pace = std::abs(input.get_axis("Vertical"));
-  for (engine::ClipAnimation* layer : {legs, Required(_characterAnimationTop, SceneRef::AnimationTop)}) {
+  for (engine::ClipAnimation* layer : {legs, _characterAnimationTop.get()}) {
     engine::ClipAnimation::ClipState* run = layer != nullptr ? layer->clip(kRun) : nullptr;
     if (run != nullptr) run->set_speed(pace);
   }
@@ -197,12 +196,11 @@ void StickmanController::UpdateLayers(engine::CharacterBody& body) {
 }
 
 void StickmanController::PlayLegs(const char* clip) {
-  if (engine::ClipAnimation* legs = Required(_characterAnimationLegs, SceneRef::AnimationLegs))
-    legs->play(clip);
+  if (engine::ClipAnimation* legs = _characterAnimationLegs.get()) legs->play(clip);
 }
 
 void StickmanController::PlayTop(const char* clip) {
-  if (engine::ClipAnimation* top = Required(_characterAnimationTop, SceneRef::AnimationTop)) top->play(clip);
+  if (engine::ClipAnimation* top = _characterAnimationTop.get()) top->play(clip);
 }
 
 float StickmanController::GetLookTouchX() const {
@@ -254,7 +252,7 @@ void StickmanController::Collect(engine::SceneObject& item, const char* fx_path)
 void StickmanController::OnGetDamage(bool withSound) {
   if (isDead) return;
   if (withSound) {
-    if (StickmanSounds* sounds = Required(_sounds, SceneRef::Sounds)) sounds->PlayGetDamage();
+    if (StickmanSounds* sounds = _sounds.get()) sounds->PlayGetDamage();
   }
   if (GameModel::PlayerHealth() < 0.0f) Die();
 }
@@ -263,7 +261,7 @@ void StickmanController::Die() {
   isDead = true;
   SpawnFactory::SpawnRagdoll(transform().position(), transform().rotation());
   GameModel::LogEvent("Died");
-  if (engine::Camera* camera = Required(_camera, SceneRef::Camera)) {
+  if (engine::Camera* camera = _camera.get()) {
     camera->object().set_parent(object().parent());
   }
   GameModel::IsPlayerActive = false;
@@ -281,8 +279,8 @@ void StickmanController::GiveStartPistol() {
 }
 
 void StickmanController::StopAllAnimations() {
-  if (engine::ClipAnimation* top = Required(_characterAnimationTop, SceneRef::AnimationTop)) top->stop();
-  if (engine::ClipAnimation* legs = Required(_characterAnimationLegs, SceneRef::AnimationLegs)) legs->stop();
+  if (engine::ClipAnimation* top = _characterAnimationTop.get()) top->stop();
+  if (engine::ClipAnimation* legs = _characterAnimationLegs.get()) legs->stop();
 }
 
 void StickmanController::ToggleEditorPause() {
@@ -299,11 +297,11 @@ void StickmanController::ShootShart() {
   const WeaponType weapon = GameModel::CurrentWeapon;
   if (weapon == WeaponType::None) return;
   isShooting = true;
-  if (engine::ClipAnimation* top = Required(_characterAnimationTop, SceneRef::AnimationTop)) {
+  if (engine::ClipAnimation* top = _characterAnimationTop.get()) {
     top->play(ShootAnimationName());
   }
-  if (StickmanSounds* sounds = Required(_sounds, SceneRef::Sounds)) sounds->PlaySound(weapon);
-  if (StickmanWeaponsView* view = Required(_weaponsView, SceneRef::WeaponsView)) {
+  if (StickmanSounds* sounds = _sounds.get()) sounds->PlaySound(weapon);
+  if (StickmanWeaponsView* view = _weaponsView.get()) {
     view->SetWeaponFiring(true, weapon);
   }
   const ShootAnimationKind kind = WeaponTables::GetShootKind(weapon);
@@ -315,13 +313,13 @@ void StickmanController::ShootShart() {
 
 void StickmanController::ShootStop() {
   isShooting = false;
-  if (StickmanWeaponsView* view = Required(_weaponsView, SceneRef::WeaponsView)) {
+  if (StickmanWeaponsView* view = _weaponsView.get()) {
     view->SetWeaponFiring(false, GameModel::CurrentWeapon);
   }
 }
 
 void StickmanController::UpdateFiring() {
-  if (engine::ClipAnimation* top = Required(_characterAnimationTop, SceneRef::AnimationTop)) {
+  if (engine::ClipAnimation* top = _characterAnimationTop.get()) {
     const std::string clip = ShootAnimationName();
     const engine::ClipAnimation::ClipState* state = top->clip(clip);
     // An unknown clip is reported by play itself.
@@ -343,7 +341,7 @@ void StickmanController::UseAmmoAndEnergy() {
   if (GameModel::WeaponAmmo >= 0.0f) return;
   // Spent: the pistol takes over without a weapon-changed event, and firing goes on while held.
   GameModel::CurrentWeapon = WeaponType::Pistol1;
-  if (StickmanWeaponsView* view = Required(_weaponsView, SceneRef::WeaponsView)) {
+  if (StickmanWeaponsView* view = _weaponsView.get()) {
     view->SetWeapon(WeaponType::Pistol1);
   }
   if (GameUIView* view = _gameView.get()) view->SetAmmoBarEnabled(false);

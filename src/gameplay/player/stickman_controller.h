@@ -72,17 +72,13 @@ class StickmanController : public engine::Component {
   engine::Ref<engine::Camera> _camera;
 
  private:
-  // Scene references the player needs; a missing one is reported once and what needs it is skipped.
-  enum class SceneRef : unsigned { AnimationTop, AnimationLegs, WeaponsView, Sounds, Camera, Body };
-
   float GetLookTouchX() const;
   void GiveStartPistol();
   void ToggleEditorPause();
 
-  // The reference's target, or null after reporting (once) that the content left it unset.
-  template <typename T>
-  T* Required(const engine::Ref<T>& ref, SceneRef which) const;
-  void ReportMissing(SceneRef which) const;
+  // The character body among the children, or null after reporting (once) that there is none. The
+  // scene references the player needs are required fields, which the loader reports.
+  engine::CharacterBody* RequiredBody() const;
   bool IsDevelopmentRun();
   void UpdateFireButtons();
   void UpdateJump(engine::CharacterBody& body);
@@ -108,15 +104,7 @@ class StickmanController : public engine::Component {
   engine::Vec3 horizontalVelocity{0.0f};
   // Set at the first death: damage after it, in the same frame or later, is ignored.
   bool isDead = false;
-  // One bit per SceneRef already reported missing.
-  mutable unsigned reportedMissing = 0;
+  mutable bool reportedMissingBody = false;
 };
-
-template <typename T>
-T* StickmanController::Required(const engine::Ref<T>& ref, SceneRef which) const {
-  T* target = ref.get();
-  if (target == nullptr) ReportMissing(which);
-  return target;
-}
 
 }  // namespace fivezones

@@ -1,6 +1,9 @@
 #include "platform/core/content_library.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,14 +21,132 @@ std::filesystem::path default_content_dir() {
   return FIVEZONES_DEFAULT_CONTENT_DIR;
 }
 
+namespace {
+
+// Binary values cannot come from JSON text, so this one is unmistakably the marker of a number that
+// did not fit; every reader that wants a number, text or list already rejects it by type.
+constexpr std::uint8_t out_of_range_subtype = 0x4e;
+// The marker in the rewritten text before it becomes a binary value: a string no content writes,
+// since a raw control character cannot appear in JSON text.
+constexpr char marker_lead = '\x1f';
+
+bool overflows_double(std::string_view token) {
+  // Short tokens without an exponent are far inside the range; most numbers stop here.
+  if (token.size() < 300 && token.find_first_of("eE") == std::string_view::npos) return false;
+  const std::string text(token);
+  return std::isinf(std::strtod(text.c_str(), nullptr));
+}
+
+std::size_t skip_string(std::string_view text, std::size_t i) {
+  for (++i; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '"') {
+      return i + 1;
+    }
+  }
+  return text.size();
+}
+
+std::size_t skip_comment(std::string_view text, std::size_t i) {
+  if (text[i + 1] == '/') {
+    const std::size_t end = text.find('\n', i);
+    return end == std::string_view::npos ? text.size() : end;
+  }
+  const std::size_t end = text.find("*/", i + 2);
+  return end == std::string_view::npos ? text.size() : end + 2;
+}
+
+bool is_number_char(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' ||
+         c == 'E';
+}
+
+// The text with every number token beyond double range replaced by a marker string; strings and
+// comments are passed over, so digits inside them are left alone.
+std::string mark_out_of_range_numbers(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    std::size_t end = i + 1;
+    if (c == '"') {
+      end = skip_string(text, i);
+    } else if (c == '/' && i + 1 < text.size() && (text[i + 1] == '/' || text[i + 1] == '*')) {
+      end = skip_comment(text, i);
+    } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+      while (end < text.size() && is_number_char(text[end]))
+        ++end;
+      const std::string_view token = text.substr(i, end - i);
+      if (overflows_double(token)) {
+        out += "\"\\u001f";
+        out += token;
+        out += '"';
+        i = end;
+        continue;
+      }
+    }
+    out += text.substr(i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+// Turns the marker strings left by mark_out_of_range_numbers into binary markers. Iterative, as
+// content may nest deeper than the stack allows.
+void convert_markers(nlohmann::json& root) {
+  std::vector<nlohmann::json*> stack{&root};
+  while (!stack.empty()) {
+    nlohmann::json* j = stack.back();
+    stack.pop_back();
+    if (j->is_structured()) {
+      for (auto& child : *j)
+        stack.push_back(&child);
+    } else if (j->is_string()) {
+      const auto& text = j->get_ref<const std::string&>();
+      if (text.empty() || text[0] != marker_lead) continue;
+      *j = nlohmann::json::binary(std::vector<std::uint8_t>(text.begin() + 1, text.end()),
+                                  out_of_range_subtype);
+    }
+  }
+}
+
+}  // namespace
+
+bool is_plain_path(std::string_view path) {
+  return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&
+         path.find('\\') == std::string_view::npos;
+}
+
 bool parse_json(std::string_view text, nlohmann::json& out, std::string& error) {
   try {
-    out = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    try {
+      out = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const nlohmann::json::out_of_range&) {
+      // Only a number beyond double range gets here (the parser's error 406). Rare, so the normal
+      // path pays nothing for it: mark such numbers and parse again.
+      out = nlohmann::json::parse(mark_out_of_range_numbers(text), nullptr, true, /*ignore_comments=*/true);
+      convert_markers(out);
+    }
     return true;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     error = e.what();
     return false;
   }
+}
+
+bool is_out_of_range_number(const nlohmann::json& j) {
+  return j.is_binary() && j.get_binary().has_subtype() && j.get_binary().subtype() == out_of_range_subtype;
+}
+
+std::string out_of_range_message(const nlohmann::json& j) {
+  constexpr std::size_t shown = 24;
+  const auto& bytes = j.get_binary();
+  std::string token(bytes.begin(),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), shown)));
+  if (bytes.size() > shown) token += "...";
+  return "number " + token + " is out of range";
 }
 
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {
@@ -38,10 +159,17 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
     return;
   }
   for (const auto& name : *scenes) {
-    if (name.is_string()) {
-      scene_names_.push_back(name.get<std::string>());
-    } else {
+    if (is_out_of_range_number(name)) {
+      log::warn("content error in scenes/index.json: scenes: {}", out_of_range_message(name));
+    } else if (!name.is_string()) {
       log::warn("content error in scenes/index.json: scene names must be strings");
+    } else if (!is_plain_path(name.get<std::string>())) {
+      log::warn(
+          "content error in scenes/index.json: scene name \"{}\" is refused: a scene is named by a "
+          "path inside scenes/ (no \"..\", no leading \"/\", no \"\\\")",
+          name.get<std::string>());
+    } else {
+      scene_names_.push_back(name.get<std::string>());
     }
   }
 }
@@ -113,7 +241,7 @@ std::string ContentLibrary::template_file(std::string_view path) const {
 }
 
 bool ContentLibrary::has_template(std::string_view path) const {
-  if (path.empty() || path.find("..") != std::string_view::npos) return false;
+  if (!is_plain_path(path)) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(root_ / template_file(path), ec);
 }

@@ -15,7 +15,8 @@ namespace engine {
 std::filesystem::path default_content_dir();
 
 // The game's data files: named sprites (content/sprites/index.json), scenes (content/scenes/<Name>.json,
-// listed in content/scenes/index.json, whose first entry is the first scene), object templates
+// listed in content/scenes/index.json, whose first entry is the first scene; a name that would leave
+// scenes/ is refused), object templates
 // (content/templates/<resource path>.json) and other JSON data. Files are parsed once and kept; comments are
 // allowed in them.
 class ContentLibrary {
@@ -57,7 +58,18 @@ class ContentLibrary {
   mutable std::set<std::string, std::less<>> reported_missing_;
 };
 
-// Parses JSON text with comments allowed; on failure returns false with a message.
+// Parses JSON text with comments allowed; on failure returns false with a message. A number beyond
+// what a double holds ("1e400") does not fail the file: it reads as an out-of-range marker, which
+// the readers of the value it stands in report, so the rest of the file still loads.
 bool parse_json(std::string_view text, nlohmann::json& out, std::string& error);
+
+// Whether a scene name or template path stays inside its folder: not empty, no "..", no leading
+// "/" and no backslash (which some systems take for a separator).
+bool is_plain_path(std::string_view path);
+
+// Whether `j` is the marker parse_json leaves where a number was out of double range.
+bool is_out_of_range_number(const nlohmann::json& j);
+// "number 1e400 is out of range" for such a marker.
+std::string out_of_range_message(const nlohmann::json& j);
 
 }  // namespace engine

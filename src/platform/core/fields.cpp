@@ -1,5 +1,6 @@
 #include "platform/core/fields.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,21 +10,41 @@
 namespace engine {
 namespace {
 
+// A double narrowed to float: values beyond float range are refused rather than left to the
+// undefined conversion.
+bool to_float(const nlohmann::json& j, float& out, std::string& error) {
+  if (!j.is_number()) {
+    error = is_out_of_range_number(j) ? out_of_range_message(j) : "expected a number";
+    return false;
+  }
+  const double d = j.get<double>();
+  if (std::fabs(d) > FLT_MAX) {
+    error = "number out of range for a float";
+    return false;
+  }
+  out = static_cast<float>(d);
+  return true;
+}
+
+// A list of floats is refused for its shape (callers may say what they wanted instead) or for a
+// value out of range (whose message is kept).
+enum class FloatList { ok, bad_shape, out_of_range };
+
 template <std::size_t N>
-bool read_floats(const nlohmann::json& j, float (&out)[N], std::size_t min_count, std::string& error) {
+FloatList read_floats(const nlohmann::json& j, float (&out)[N], std::size_t min_count, std::string& error) {
   if (!j.is_array() || j.size() < min_count || j.size() > N) {
     error = "expected a list of " + std::to_string(min_count) +
             (min_count == N ? "" : " to " + std::to_string(N)) + " numbers";
-    return false;
+    return FloatList::bad_shape;
   }
   for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) {
+    if (!j[i].is_number() && !is_out_of_range_number(j[i])) {
       error = "expected numbers in the list";
-      return false;
+      return FloatList::bad_shape;
     }
-    out[i] = j[i].get<float>();
+    if (!to_float(j[i], out[i], error)) return FloatList::out_of_range;
   }
-  return true;
+  return FloatList::ok;
 }
 
 bool parse_hex_color(const std::string& text, Color& out) {
@@ -74,29 +95,18 @@ bool Fields::read_value(const nlohmann::json& j, bool& v, std::string& error) {
   return true;
 }
 
-bool Fields::read_value(const nlohmann::json& j, int& v, std::string& error) {
-  if (j.is_number_integer()) {
-    v = j.get<int>();
-    return true;
-  }
-  if (j.is_number_float()) {
-    const double d = j.get<double>();
-    if (std::floor(d) == d) {
-      v = static_cast<int>(d);
-      return true;
-    }
-  }
-  error = "expected a whole number";
-  return false;
+bool Fields::report_out_of_range(const nlohmann::json& j, const std::string& where) {
+  if (!is_out_of_range_number(j)) return false;
+  report(where, out_of_range_message(j));
+  return true;
+}
+
+std::string Fields::whole_range_error(std::int64_t min, std::uint64_t max) {
+  return "whole number out of range " + std::to_string(min) + ".." + std::to_string(max);
 }
 
 bool Fields::read_value(const nlohmann::json& j, float& v, std::string& error) {
-  if (!j.is_number()) {
-    error = "expected a number";
-    return false;
-  }
-  v = j.get<float>();
-  return true;
+  return to_float(j, v, error);
 }
 
 bool Fields::read_value(const nlohmann::json& j, double& v, std::string& error) {
@@ -119,32 +129,31 @@ bool Fields::read_value(const nlohmann::json& j, std::string& v, std::string& er
 
 bool Fields::read_value(const nlohmann::json& j, Vec2& v, std::string& error) {
   float f[2] = {};
-  if (!read_floats(j, f, 2, error)) return false;
+  if (read_floats(j, f, 2, error) != FloatList::ok) return false;
   v = {f[0], f[1]};
   return true;
 }
 
 bool Fields::read_value(const nlohmann::json& j, Vec3& v, std::string& error) {
   float f[3] = {};
-  if (!read_floats(j, f, 3, error)) return false;
+  if (read_floats(j, f, 3, error) != FloatList::ok) return false;
   v = {f[0], f[1], f[2]};
   return true;
 }
 
 bool Fields::read_value(const nlohmann::json& j, Vec4& v, std::string& error) {
   float f[4] = {};
-  if (!read_floats(j, f, 4, error)) return false;
+  if (read_floats(j, f, 4, error) != FloatList::ok) return false;
   v = {f[0], f[1], f[2], f[3]};
   return true;
 }
 
 bool Fields::read_value(const nlohmann::json& j, Quat& v, std::string& error) {
-  Vec3 euler{};
-  if (!read_value(j, euler, error)) {
-    error = "expected Euler angles [x, y, z] in degrees";
-    return false;
-  }
-  v = quat_from_euler(euler);
+  float euler[3] = {};
+  const FloatList read = read_floats(j, euler, 3, error);
+  if (read == FloatList::bad_shape) error = "expected Euler angles [x, y, z] in degrees";
+  if (read != FloatList::ok) return false;
+  v = quat_from_euler({euler[0], euler[1], euler[2]});
   return true;
 }
 
@@ -155,10 +164,9 @@ bool Fields::read_value(const nlohmann::json& j, Color& v, std::string& error) {
     return false;
   }
   float f[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  if (!read_floats(j, f, 3, error)) {
-    error = "expected a colour [r, g, b] or [r, g, b, a] with channels 0..1";
-    return false;
-  }
+  const FloatList read = read_floats(j, f, 3, error);
+  if (read == FloatList::bad_shape) error = "expected a colour [r, g, b] or [r, g, b, a] with channels 0..1";
+  if (read != FloatList::ok) return false;
   v = {f[0], f[1], f[2], f[3]};
   return true;
 }

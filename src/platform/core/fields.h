@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/base/enum_names.h"
@@ -22,10 +27,17 @@ class SceneObject;
 // The content fields of one component, as its type lists them in `describe`:
 //   void describe(Fields& f) override { f.field("_speed", speed_); f.field("_target", target_); }
 // Loading reads each named field from the component's JSON entry when present; an absent field keeps
-// the member's default. Accepted types: bool, int, float, double, std::string, Vec2/3/4, Quat (Euler
-// degrees), Color ([r,g,b(,a)] or "#RRGGBB(AA)"), named enums (by name or number), TemplateRef
+// the member's default. Accepted types: bool, whole numbers (int, unsigned, ...), float, double, std::string,
+// Vec2/3/4, Quat (Euler degrees), Color ([r,g,b(,a)] or "#RRGGBB(AA)"), named enums (by name or number),
+// TemplateRef
 // ("@Path"), Ref<SceneObject> and Ref<Component types> (object paths inside the loaded file), and
-// std::vector of any of these. A value of the wrong type is reported and skipped.
+// std::vector of any of these. A value of the wrong type, or a number outside the range of its field's
+// type (4294967296 for an int, -1 for an unsigned, 1e39 for a float), is reported and skipped.
+//
+// A scene reference the component cannot do without is listed with `required` instead of `field`:
+//   f.required("_camera", camera_);
+// Once the whole load is built (a template's own value and the overrides of the entry that places
+// it both count), a required reference that no entry set is a content error of that object.
 //
 // Plain structs nested in content (a list of clips, of transitions) read as JSON objects once their
 // namespace declares `void describe_entry(Fields&, T&)`, which lists the struct's fields the same way.
@@ -41,6 +53,9 @@ concept DescribedEntry = requires(Fields& f, T& v) {
 };
 
 template <typename T>
+concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
+
+template <typename T>
 concept CustomFieldReader = requires(Fields& f, const nlohmann::json& j, T& v, const std::string& where) {
   FieldReader<T>::read(f, j, v, where);
 };
@@ -51,6 +66,9 @@ class Fields {
 
   template <typename T>
   void field(std::string_view name, T& value);
+  // A reference the content must set; see the note above the class.
+  template <typename T>
+  void required(std::string_view name, Ref<T>& value);
 
   // Reports keys of the entry that no field read (typos in content).
   void report_unknown_keys();
@@ -69,8 +87,13 @@ class Fields {
   template <typename T>
   void defer_ref(const nlohmann::json& j, Ref<T>& value, const std::string& where);
 
+  // Reports the marker of a number beyond double range (see parse_json); false for any other value.
+  bool report_out_of_range(const nlohmann::json& j, const std::string& where);
+  static std::string whole_range_error(std::int64_t min, std::uint64_t max);
+
   static bool read_value(const nlohmann::json& j, bool& v, std::string& error);
-  static bool read_value(const nlohmann::json& j, int& v, std::string& error);
+  template <WholeNumber I>
+  static bool read_value(const nlohmann::json& j, I& v, std::string& error);
   static bool read_value(const nlohmann::json& j, float& v, std::string& error);
   static bool read_value(const nlohmann::json& j, double& v, std::string& error);
   static bool read_value(const nlohmann::json& j, std::string& v, std::string& error);
@@ -109,7 +132,18 @@ void Fields::field(std::string_view name, T& value) {
 }
 
 template <typename T>
+void Fields::required(std::string_view name, Ref<T>& value) {
+  field(name, value);
+  const auto it = source_.find(std::string(name));
+  LoadContext::RequiredRef check{&self_, &value, component_type_ + "." + std::string(name),
+                                 it != source_.end() && !it->is_null(),
+                                 [&value] { return value.get() != nullptr; }};
+  context_.require(std::move(check));
+}
+
+template <typename T>
 void Fields::read_into(const nlohmann::json& j, T& value, const std::string& where) {
+  if (j.is_binary() && report_out_of_range(j, where)) return;
   if constexpr (CustomFieldReader<T>) {
     FieldReader<T>::read(*this, j, value, where);
   } else if constexpr (DescribedEntry<T>) {
@@ -166,8 +200,43 @@ void Fields::defer_ref(const nlohmann::json& j, Ref<T>& value, const std::string
   context_.defer(std::move(pending));
 }
 
+template <WholeNumber I>
+bool Fields::read_value(const nlohmann::json& j, I& v, std::string& error) {
+  using limits = std::numeric_limits<I>;
+  if (j.is_number_unsigned()) {
+    const auto n = j.get<std::uint64_t>();
+    if (std::in_range<I>(n)) {
+      v = static_cast<I>(n);
+      return true;
+    }
+  } else if (j.is_number_integer()) {
+    const auto n = j.get<std::int64_t>();
+    if (std::in_range<I>(n)) {
+      v = static_cast<I>(n);
+      return true;
+    }
+  } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+    const double d = j.get<double>();
+    // 2^digits is exact in a double where the largest value itself may round up past the range.
+    if (d >= static_cast<double>(limits::min()) && d < std::ldexp(1.0, limits::digits)) {
+      v = static_cast<I>(d);
+      return true;
+    }
+  } else {
+    error = "expected a whole number";
+    return false;
+  }
+  error =
+      whole_range_error(static_cast<std::int64_t>(limits::min()), static_cast<std::uint64_t>(limits::max()));
+  return false;
+}
+
 template <NamedEnum E>
 bool Fields::read_value(const nlohmann::json& j, E& v, std::string& error) {
+  if (j.is_number_unsigned() && !std::in_range<long long>(j.get<std::uint64_t>())) {
+    error = "no enum value " + std::to_string(j.get<std::uint64_t>());
+    return false;
+  }
   if (j.is_number_integer()) {
     const auto n = j.get<long long>();
     for (const auto& [name, value] : EnumNames<E>::entries()) {

@@ -11,10 +11,13 @@ class SceneObject;
 
 // What one load of content (a scene file or a template) needs while it builds: where it comes from
 // for messages, the roots that object paths start from, and references to resolve once every object
-// of the load exists.
+// of the load exists. A template placed inside another file loads in a context of its own, nested
+// in the context of that file (its outer one).
 class LoadContext {
  public:
   LoadContext(std::string file, const ContentLibrary& library) : file_(std::move(file)), library_(library) {}
+  LoadContext(std::string file, LoadContext& outer)
+      : depth(outer.depth + 1), file_(std::move(file)), library_(outer.library_), outer_(&outer) {}
 
   const std::string& file() const { return file_; }
   const ContentLibrary& library() const { return library_; }
@@ -42,6 +45,18 @@ class LoadContext {
   // An object by path: "Root/Child" from the roots of this load, "." or "./Child" from `self`.
   SceneObject* find(SceneObject& self, const std::string& path) const;
 
+  struct RequiredRef {
+    SceneObject* self;
+    const void* slot;   // the member, which tells the entries of one component's field apart
+    std::string where;  // "Component.field" for messages
+    bool given;         // the entry set it (to something other than null)
+    std::function<bool()> is_set;
+  };
+  // Notes a required reference for the check at the end of the whole load (the outermost context).
+  void require(RequiredRef ref);
+  // Ends the outermost load: resolves references, then reports each required one that no entry set.
+  void finish();
+
   // Nesting of template entries inside templates, to stop a template that contains itself.
   int depth = 0;
 
@@ -49,7 +64,9 @@ class LoadContext {
   std::string file_;
   const ContentLibrary& library_;
   std::vector<SceneObject*> roots_;
+  LoadContext* outer_ = nullptr;
   std::vector<PendingRef> pending_;
+  std::vector<RequiredRef> required_;
   int errors_ = 0;
 };
 

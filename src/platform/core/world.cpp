@@ -241,11 +241,8 @@ SceneObject* World::build_template(std::string_view path, SceneObject* parent) {
   if (!source) return nullptr;
   LoadContext context(content_->template_file(path), *content_);
   ContentBuilder builder(*this, parent ? parent->scene_id_ : active_scene_id_);
-  SceneObject* root = builder.build(*source, parent, context);
-  if (root) {
-    context.roots().push_back(root);
-    context.resolve_references();
-  }
+  SceneObject* root = builder.build_root(*source, parent, context);
+  context.finish();
   content_errors_ += context.error_count();
   return root;
 }
@@ -254,7 +251,7 @@ std::vector<SceneObject*> World::build_objects(const nlohmann::json& scene, cons
   LoadContext context(label, *content_);
   ContentBuilder builder(*this, active_scene_id_);
   std::vector<SceneObject*> roots = builder.build_scene(scene, context);
-  context.resolve_references();
+  context.finish();
   content_errors_ += context.error_count();
   create_components(roots);
   return roots;
@@ -462,7 +459,7 @@ void World::load_scene_now(const std::string& name, bool additive) {
   LoadContext context(content_->scene_file(name), *content_);
   ContentBuilder builder(*this, scene_id);
   std::vector<SceneObject*> roots = builder.build_scene(*source, context);
-  context.resolve_references();
+  context.finish();
   content_errors_ += context.error_count();
   create_components(roots);
   for (auto& system : systems_)

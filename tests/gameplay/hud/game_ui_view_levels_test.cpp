@@ -126,7 +126,11 @@ TEST_F(GameUIViewLevelsTest, AbsentBannerIsSkipped) {
   auto* bare = world().find_first<GameUIViewLevels>();
   ASSERT_NE(bare, nullptr);
   world().tick();
-  EXPECT_TRUE(log.contains("GameUIViewLevels on 'Hud': no object set for _healthBar")) << log.text();
+  EXPECT_TRUE(
+      log.contains("content error in levels hud: object 'Hud': GameUIViewLevels._healthBar: required "
+                   "reference is not set"))
+      << log.text();
+  EXPECT_FALSE(log.contains("_uiGamePause")) << log.text();
   EXPECT_FALSE(log.contains("_bannerPrivacy")) << log.text();
   bare->SetUIPause();
   EXPECT_TRUE(world().find_object("Hud")->find_child("Pause")->active_self());

@@ -198,8 +198,11 @@ TEST_F(GameUIViewTest, MissingReferencesAreReportedAndSkipped) {
   GameUIView* bare = world().find_first<GameUIView>();
   ASSERT_NE(bare, nullptr);
   world().tick();
-  EXPECT_TRUE(log.contains("GameUIView on 'Bare': no object set for _healthBar")) << log.text();
-  EXPECT_TRUE(log.contains("no object set for _uiLoading")) << log.text();
+  EXPECT_TRUE(
+      log.contains("content error in bare hud: object 'Bare': GameUIView._healthBar: required reference is "
+                   "not set"))
+      << log.text();
+  EXPECT_TRUE(log.contains("GameUIView._uiLoading: required reference is not set")) << log.text();
   EXPECT_FALSE(log.contains("_bannerPrivacy")) << log.text();
   bare->SetUIPause();
   bare->SetFriendlySpeech();

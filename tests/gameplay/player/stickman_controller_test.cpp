@@ -498,10 +498,13 @@ TEST_F(PlayerTest, ABarePlayerReportsEachMissingReferenceOnceAndPlaysOn) {
   EXPECT_EQ(CountLiving(world(), "Ragdoll"), 1);
   for (const char* field :
        {"_characterAnimationTop", "_characterAnimationLegs", "_weaponsView", "_sounds", "_camera"}) {
-    EXPECT_EQ(log.count(std::string("StickmanController on 'Player': ") + field + " is missing"), 1)
+    EXPECT_EQ(log.count(std::string("content error in player: object 'Player': StickmanController.") + field +
+                        ": required reference is not set"),
+              1)
         << field << "\n"
         << log.text();
   }
+  EXPECT_EQ(log.count("content error"), 5) << log.text();
   (void)bare;
 }
 

@@ -225,6 +225,116 @@ TEST_F(ContentLoading, TemplateThatContainsItselfStops) {
   EXPECT_TRUE(log.contains("nests too deep")) << log.text();
 }
 
+int living_objects(const engine::World& world) {
+  int count = 0;
+  for (const auto& o : world.objects())
+    count += o->is_destroyed() ? 0 : 1;
+  return count;
+}
+
+// Three copies of itself in each: unbounded, the build would reach 3^16 objects.
+constexpr const char* exploding = R"({"name": "L",
+  "children": [{"template": "Loop"}, {"template": "Loop"}, {"template": "Loop"}]})";
+
+TEST_F(ContentLoading, InstantiateStopsAtTheObjectBudgetAndKeepsNothingOfIt) {
+  content.template_file("Loop", exploding);
+  auto world = make();
+  engine::LogCapture log;
+  EXPECT_EQ(world->instantiate("Loop"), nullptr);
+  EXPECT_EQ(
+      log.count("content error in templates/Loop.json: object 'L/L/L/L/L/L/L/L/L/L/L/L/L/L/L': template "
+                "\"Loop\" goes past 100000 objects in one build"),
+      1)
+      << log.text();
+  // Reached first on the way down, once.
+  EXPECT_EQ(log.count("template \"Loop\" nests too deep"), 1);
+  EXPECT_EQ(world->content_error_count(), 2);
+  EXPECT_EQ(living_objects(*world), 0);
+  world->tick();
+  EXPECT_TRUE(world->objects().empty());
+  EXPECT_TRUE(Recorder::journal()->empty());
+}
+
+TEST_F(ContentLoading, SceneLoadStopsAtTheObjectBudgetKeepingTheRootsBuiltBefore) {
+  content.template_file("Loop", exploding);
+  content.scene("Arena", R"({"objects": [
+    {"name": "Before", "components": [{"type": "Recorder"}, {"type": "Probe", "_target": "Before/Child"}],
+     "children": [{"name": "Child"}]},
+    {"name": "Spawner", "components": [{"type": "Probe", "_target": "Nobody"}], "children": [{"template": "Loop"}]},
+    {"name": "After", "components": [{"type": "Recorder"}]}]})");
+  auto world = make();
+  engine::LogCapture log;
+  world->load_scene("Arena");
+  world->tick();
+  EXPECT_EQ(log.count("content error in templates/Loop.json: object 'Spawner/L/"), 2) << log.text();
+  EXPECT_EQ(log.count("goes past 100000 objects"), 1) << log.text();
+  // The dropped root's own references are not resolved, so they add no reports.
+  EXPECT_EQ(world->content_error_count(), 2);
+  EXPECT_EQ(world->find_object("Spawner"), nullptr);
+  EXPECT_EQ(world->find_object("After"), nullptr);
+  engine::SceneObject* before = world->find_object("Before");
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(before->get_component<Probe>()->target.get(), before->find_child("Child"));
+  EXPECT_EQ(living_objects(*world), 2);
+  // Only Before's recorder lives: nothing of the dropped root runs a hook.
+  EXPECT_EQ(*Recorder::journal(), (Recorder::Journal{"r.create", "r.enable"}));
+}
+
+// Objects nested `levels` deep: {"name": "N", "children": [{"name": "N", ...}]}.
+std::string nested(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i)
+    text += R"({"name": "N", "children": [)";
+  for (int i = 0; i < levels; ++i)
+    text += "]}";
+  return text;
+}
+
+int depth_of_deepest(const engine::World& world) {
+  int deepest = 0;
+  for (const auto& o : world.objects()) {
+    int depth = 1;
+    for (const engine::SceneObject* p = o->parent(); p; p = p->parent())
+      ++depth;
+    deepest = std::max(deepest, depth);
+  }
+  return deepest;
+}
+
+TEST_F(ContentLoading, ChildrenNestedPastTheDepthLimitAreReportedAndSkipped) {
+  content.scene("Deep", with_good(nested(20000)));
+  auto world = make();
+  engine::LogCapture log;
+  world->load_scene("Deep");
+  world->tick();
+  EXPECT_EQ(log.count("content error in scenes/Deep.json: object 'N/N/N/"), 1);
+  EXPECT_EQ(log.count("children nest deeper than 256 levels; the ones below this object are skipped"), 1);
+  EXPECT_EQ(depth_of_deepest(*world), engine::ContentBuilder::max_depth);
+  EXPECT_NE(world->find_object("Good"), nullptr);
+}
+
+TEST_F(ContentLoading, NestingCountsThroughTemplatesAndTheLimitItselfLoads) {
+  content.template_file("Game/Tower", nested(255));
+  content.scene(
+      "Towers",
+      R"({"objects": [{"name": "Base", "children": [)" + nested(255) +
+          R"(]}, {"name": "Top", "children": [{"name": "A", "children": [{"template": "Game/Tower"}]}]}]})");
+  auto world = make();
+  engine::LogCapture log;
+  world->load_scene("Towers");
+  world->tick();
+  EXPECT_EQ(world->content_error_count(), 1) << log.text().substr(0, 2000);
+  // Base and 255 levels below it load; the tower placed two levels down loses its last level.
+  EXPECT_EQ(log.count("content error in templates/Game/Tower.json: object 'Top/A/N/"), 1)
+      << log.text().substr(0, 2000);
+  EXPECT_EQ(depth_of_deepest(*world), engine::ContentBuilder::max_depth);
+  int base_depth = 0;
+  for (const engine::SceneObject* o = world->find_object("Base"); o;
+       o = o->children().empty() ? nullptr : o->children().front())
+    ++base_depth;
+  EXPECT_EQ(base_depth, 256);
+}
+
 TEST_F(ContentLoading, SingleLoadReplacesScenesExceptKeptObjectsAdditiveAdds) {
   content.scene("Menu", R"({"objects": [{"name": "MenuThing"}, {"name": "Music"}]})");
   content.scene("Zone0", R"({"objects": [{"name": "Ground"}]})");
