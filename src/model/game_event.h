@@ -65,7 +65,7 @@ class GameEvent {
   friend Owner;
 
   struct Entry {
-    const void* owner;
+    const void* owner = nullptr;
     std::string key;
     // Shared so that copying the list on a change does not copy what handlers captured.
     std::shared_ptr<const Handler> fn;

@@ -169,6 +169,7 @@ void GameUIView::OnButtonVersion() {
 }
 
 void GameUIView::ReportMissingFields() const {
+  // NOLINTBEGIN(readability-redundant-smartptr-get): a Ref is resolved explicitly, with get()
   const struct {
     bool missing;
     const char* field;
@@ -191,6 +192,7 @@ void GameUIView::ReportMissingFields() const {
       {!_textVersion, "_textVersion"},
       {!_uiLoading, "_uiLoading"},
   };
+  // NOLINTEND(readability-redundant-smartptr-get)
   for (const auto& check : checks) {
     if (check.missing) HudPanels::ReportMissing(object(), "GameUIView", check.field);
   }
