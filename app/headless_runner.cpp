@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <string>
 
 #include "game/game_components.h"
 #include "model/game_world.h"
 #include "platform/base/log.h"
+#include "platform/core/content_library.h"
 #include "platform/core/world.h"
 #include "platform/engine_components.h"
 #include "platform/services/analytics_stand_in.h"
@@ -49,9 +51,16 @@ int HeadlessRunner::run(std::ostream& out) {
     out << "fivezones: the content has no scenes (" << world.content().root().string() << ")\n";
     return 1;
   }
-  out << "fivezones: playing headless from scene \"" << scenes.front() << "\" (seed " << options_.seed
-      << ")\n";
-  world.load_scene(scenes.front());
+  const std::string& first = scenes.front();
+  // The loader has already said what is wrong with the file; going on would play an empty world
+  // and end as if all were well.
+  if (!world.content().scene(first)) {
+    out << "fivezones: cannot start: the first scene \"" << first << "\" ("
+        << world.content().scene_file(first) << ") cannot be loaded\n";
+    return 1;
+  }
+  out << "fivezones: playing headless from scene \"" << first << "\" (seed " << options_.seed << ")\n";
+  world.load_scene(first);
 
   std::int64_t frame = 0;
   auto& app = world.services().application();

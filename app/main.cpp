@@ -1,5 +1,9 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
+#include <limits>
+#include <string>
 
 #include "headless_runner.h"
 #include "platform/base/log.h"
@@ -13,6 +17,30 @@ namespace {
 // Command-line mistakes exit with 2, as shells expect of a usage error.
 constexpr int usage_error = 2;
 
+// A whole number written in decimal, from 0 to `max`. CLI11 reads integers as C does with base 0 (a
+// leading zero means octal) and lets a value past the type's range saturate or wrap, so the text is
+// checked here and rewritten in the one form its conversion reads back exactly.
+CLI::Validator decimal_up_to(std::uint64_t max) {
+  const std::string range = "a whole number from 0 to " + std::to_string(max);
+  return CLI::Validator(
+      [max, range](std::string& text) -> std::string {
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+          return "\"" + text + "\" is not " + range;
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value > max)
+          return text + " is out of range: must be " + range;
+        text = std::to_string(value);
+        return {};
+      },
+      "0.." + std::to_string(max));
+}
+
+// An empty folder name would put the store in whatever folder the program was started from.
+const CLI::Validator not_empty(
+    [](const std::string& text) { return text.empty() ? std::string("must not be empty") : std::string(); },
+    "NOT EMPTY");
+
 }  // namespace
 
 // An exception escaping here is a programmer's error (a bad option set-up, memory exhausted):
@@ -25,17 +53,15 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   fivezones::PlayOptions options;
   options.data_dir = fivezones::default_data_dir();
   CLI::App* play = app.add_subcommand("play", "Play headless, without a window");
-  play->add_option("--seed", options.seed, "Seed of the world's random source")->capture_default_str();
-  play->add_option("--frames", options.frames, "Frames of 1/60 s to run (0: until the game quits)")
-      ->check(CLI::Validator(
-          [](const std::string& text) {
-            return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
-                       ? std::string()
-                       : std::string("must be a whole number, 0 or more");
-          },
-          "N>=0"))
+  play->add_option("--seed", options.seed, "Seed of the world's random source")
+      ->transform(decimal_up_to(std::numeric_limits<std::uint64_t>::max()))
       ->capture_default_str();
-  play->add_option("--data-dir", options.data_dir, "Folder for stored progress")->capture_default_str();
+  play->add_option("--frames", options.frames, "Frames of 1/60 s to run (0: until the game quits)")
+      ->transform(decimal_up_to(static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())))
+      ->capture_default_str();
+  play->add_option("--data-dir", options.data_dir, "Folder for stored progress")
+      ->check(not_empty)
+      ->capture_default_str();
   play->add_option("--events", options.events_file, "Write analytics events to this file as JSON lines");
   play->add_option("--log-level", options.log_level, "Debug log on stderr: debug, info, warn, error, off")
       ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}))

@@ -1,12 +1,11 @@
 #include "model/game_model.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "model/game_world.h"
 #include "model/weapon_tables.h"
-#include "platform/base/handle.h"
 #include "platform/base/log.h"
+#include "platform/base/ref.h"
 #include "platform/core/build_settings.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/settings_store.h"
@@ -38,10 +37,10 @@ void SetStoredBool(std::string_view key, bool value) {
   GameWorld::Settings().set_int(key, value ? 1 : 0);
 }
 
-// The enemy behind `enemy` is gone (or was never set). Resolved through the handle so this file
-// needs no definition of EnemyBase.
+// The enemy behind `enemy` is gone (or was never set). Asked of the ref alone, so this file needs no
+// definition of EnemyBase.
 bool IsGone(const engine::Ref<EnemyBase>& enemy) {
-  return engine::HandleTable::instance().resolve(enemy.handle()) == nullptr;
+  return !enemy.alive();
 }
 
 GameModel::EnemyList& EnemyListCreated() {
@@ -79,7 +78,12 @@ void GameModel::EquipWeapon(WeaponType weapon) {
 }
 
 void GameModel::AddEnemy(engine::Ref<EnemyBase> enemy) {
-  assert(!IsGone(enemy) && "AddEnemy needs a live enemy");
+  // An enemy can be destroyed before its registration runs (a delayed init outliving it); the list
+  // only holds live enemies, so such an entry is dropped here as PurgeDestroyedEnemies would drop it.
+  if (IsGone(enemy)) {
+    engine::log::warn("GameModel::AddEnemy: skipped an enemy that is already destroyed");
+    return;
+  }
   EnemyListCreated().push_back(enemy);
 }
 

@@ -107,7 +107,8 @@ class GameModel {
   // then sets WeaponAmmo to the weapon's pickup ammo.
   static void EquipWeapon(WeaponType weapon);
 
-  // Appends the enemy (creating the list when absent); a second add lists it twice.
+  // Appends the enemy (creating the list when absent); a second add lists it twice. An enemy
+  // already destroyed (or an empty ref) is not listed, and a warning says so.
   static void AddEnemy(engine::Ref<EnemyBase> enemy);
   // Removes the first entry that is this enemy (creating the list when absent).
   static void RemoveEnemy(engine::Ref<EnemyBase> enemy);

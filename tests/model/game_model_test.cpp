@@ -289,6 +289,22 @@ TEST_F(GameModelTest, EnemyListKeepsDuplicatesAndRemovesTheFirstMatch) {
   EXPECT_TRUE(GameModel::Enemies->empty());
 }
 
+TEST_F(GameModelTest, AddEnemySkipsAndReportsAnEnemyAlreadyDestroyed) {
+  const auto live = NewEnemy("Live");
+  engine::SceneObject& doomed_object = world().create_object("Doomed");
+  const auto doomed = std::bit_cast<engine::Ref<EnemyBase>>(engine::Ref<engine::SceneObject>(&doomed_object));
+  world().destroy(&doomed_object);
+  world().tick();
+  engine::LogCapture log;
+
+  GameModel::AddEnemy(doomed);
+  GameModel::AddEnemy(engine::Ref<EnemyBase>());
+  GameModel::AddEnemy(live);
+
+  EXPECT_EQ(Handles(*GameModel::Enemies), Handles({live}));
+  EXPECT_EQ(log.count("AddEnemy: skipped an enemy that is already destroyed"), 2) << log.text();
+}
+
 TEST_F(GameModelTest, PurgeDropsEveryDestroyedEntryAndKeepsTheOrder) {
   // 'L' a live enemy, 'D' one destroyed after it was listed.
   const std::pair<const char*, const char*> cases[] = {

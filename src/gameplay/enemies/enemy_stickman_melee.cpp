@@ -129,8 +129,8 @@ bool EnemyStickmanMelee::AnyClipPlaying() const {
   return animation != nullptr && animation->is_playing();
 }
 
-float EnemyStickmanMelee::DistanceToTarget() const {
-  return glm::distance(transform().position(), _target->transform().position());
+float EnemyStickmanMelee::DistanceTo(const engine::SceneObject& target) const {
+  return glm::distance(transform().position(), target.transform().position());
 }
 
 void EnemyStickmanMelee::goIdle() {
@@ -155,10 +155,12 @@ void EnemyStickmanMelee::goAttack() {
 }
 
 void EnemyStickmanMelee::idleStep() {
-  if (_target.get() == nullptr || !GameModel::IsPlayerActive) return;
+  // The sight check below only ever sets a missing target, so this one stays the target.
+  const engine::SceneObject* target = _target.get();
+  if (target == nullptr || !GameModel::IsPlayerActive) return;
   checkLineOfSight();
-  transform().look_at(_target->transform().position());
-  const float d = DistanceToTarget();
+  transform().look_at(target->transform().position());
+  const float d = DistanceTo(*target);
   if (d < _minDetectDist) {
     goChase();
   } else if (d <= attackRange) {
@@ -167,16 +169,18 @@ void EnemyStickmanMelee::idleStep() {
 }
 
 void EnemyStickmanMelee::chaseStep() {
-  if (_target.get() == nullptr) goIdle();
+  if (!_target) goIdle();
   if (!AnyClipPlaying()) PlayClip("Run");
+  // Takes the player as the target when there is none, so the target is read after it.
   checkLineOfSight();
-  if (_target.get() == nullptr) {
+  const engine::SceneObject* target = _target.get();
+  if (target == nullptr) {
     goIdle();
     return;
   }
-  const float d = DistanceToTarget();
+  const float d = DistanceTo(*target);
   if (d < _minDetectDist + kChaseMargin && d > attackRange) {
-    if (engine::NavAgent* agent = _agent.get()) agent->set_destination(_target->transform().position());
+    if (engine::NavAgent* agent = _agent.get()) agent->set_destination(target->transform().position());
   } else if (d <= attackRange + kLateSwingMargin) {
     goAttack();
   } else {
@@ -185,13 +189,15 @@ void EnemyStickmanMelee::chaseStep() {
 }
 
 void EnemyStickmanMelee::attackStep() {
-  if (_target.get() == nullptr || GameModel::Player.get() == nullptr) goIdle();
+  if (!_target || !GameModel::Player) goIdle();
+  // Takes the player as the target when there is none, so the target is read after it.
   checkLineOfSight();
-  if (_target.get() == nullptr) return;
-  transform().look_at(_target->transform().position());
+  const engine::SceneObject* target = _target.get();
+  if (target == nullptr) return;
+  transform().look_at(target->transform().position());
   const engine::Vec3 euler = transform().euler_angles();
   transform().set_euler_angles({0.0f, euler.y, 0.0f});
-  const float d = DistanceToTarget();
+  const float d = DistanceTo(*target);
   if (d > attackRange + kAttackLeaveMargin) {
     goChase();
   } else if (!AnyClipPlaying()) {
@@ -201,7 +207,8 @@ void EnemyStickmanMelee::attackStep() {
 
 void EnemyStickmanMelee::checkLineOfSight() {
   _canSeePlayer = true;
-  if (_target.get() == nullptr) {
+  engine::SceneObject* target = _target.get();
+  if (target == nullptr) {
     if (StickmanController* player = GameModel::Player.get()) {
       _target = &player->object();
       targetIsPlayer = true;
@@ -212,7 +219,7 @@ void EnemyStickmanMelee::checkLineOfSight() {
   auto* physics = world().system<engine::PhysicsWorld>();
   if (physics == nullptr) return;
   const engine::Vec3 origin = transform().position() + engine::Vec3{0.0f, kEyeHeight, 0.0f};
-  const engine::Vec3 direction = _target->transform().position() - origin;
+  const engine::Vec3 direction = target->transform().position() - origin;
   // The enemy's own colliders never hide its target. The first hit settles it unless it is one of
   // them; only then is every hit along the ray needed.
   bool blocked = false;
@@ -220,11 +227,11 @@ void EnemyStickmanMelee::checkLineOfSight() {
   if (physics->raycast(origin, direction, engine::PhysicsWorld::unlimited, engine::default_query_mask,
                        &first)) {
     if (!IsWithin(first.object, &object())) {
-      blocked = !IsWithin(first.object, _target.get());
+      blocked = !IsWithin(first.object, target);
     } else {
       for (const engine::RaycastHit& hit : physics->raycast_all(origin, direction)) {
         if (IsWithin(hit.object, &object())) continue;
-        blocked = !IsWithin(hit.object, _target.get());
+        blocked = !IsWithin(hit.object, target);
         break;
       }
     }
@@ -239,13 +246,15 @@ void EnemyStickmanMelee::checkLineOfSight() {
 }
 
 void EnemyStickmanMelee::meleeHitCheck() {
-  if (_target.get() == nullptr) return;
-  if (DistanceToTarget() <= HitReach) applyMeleeHit();
+  const engine::SceneObject* target = _target.get();
+  if (target == nullptr) return;
+  if (DistanceTo(*target) <= HitReach) applyMeleeHit();
 }
 
 void EnemyStickmanMelee::applyMeleeHit() {
   StickmanController* player = GameModel::Player.get();
-  if (_target.get() == nullptr || player == nullptr) {
+  const engine::SceneObject* target = _target.get();
+  if (target == nullptr || player == nullptr) {
     goIdle();
     return;
   }
@@ -254,7 +263,7 @@ void EnemyStickmanMelee::applyMeleeHit() {
   if (speed > kDodgeSpeed) damage *= kDodgeFactor;
   GameModel::DamagePlayer(damage);
   GameModel::RaisePlayerHitByEnemy();
-  SpawnFactory::SpawnBloodImpact(_target->transform().position(), transform().rotation());
+  SpawnFactory::SpawnBloodImpact(target->transform().position(), transform().rotation());
 }
 
 void EnemyStickmanMelee::OnDie(bool byPlayer) {

@@ -77,7 +77,7 @@ class EnemyStickmanMelee : public EnemyBase, public engine::AnimationEventReceiv
   void DropWeapon();
   void PlayClip(std::string_view name);
   bool AnyClipPlaying() const;
-  float DistanceToTarget() const;
+  float DistanceTo(const engine::SceneObject& target) const;
 
   engine::Ref<engine::NavAgent> _agent;
   float timeSeeingPlayer = 0.0f;

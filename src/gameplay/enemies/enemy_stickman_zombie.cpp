@@ -97,8 +97,8 @@ bool EnemyStickmanZombie::ClipPlaying() const {
   return animation && animation->is_playing();
 }
 
-float EnemyStickmanZombie::DistanceToTarget() const {
-  return glm::distance(transform().position(), _target->transform().position());
+float EnemyStickmanZombie::DistanceTo(const engine::SceneObject& target) const {
+  return glm::distance(transform().position(), target.transform().position());
 }
 
 void EnemyStickmanZombie::goIdle() {
@@ -121,12 +121,13 @@ void EnemyStickmanZombie::goAttack() {
 }
 
 void EnemyStickmanZombie::idleStep() {
-  if (!_target) {
+  const engine::SceneObject* target = _target.get();
+  if (!target) {
     FindClosestTarget();
     return;
   }
-  transform().look_at(_target->transform().position());
-  const float distance = DistanceToTarget();
+  transform().look_at(target->transform().position());
+  const float distance = DistanceTo(*target);
   if (distance < _minDetectDist) {
     goChase();
   } else if (distance <= attackRange) {
@@ -135,29 +136,31 @@ void EnemyStickmanZombie::idleStep() {
 }
 
 void EnemyStickmanZombie::chaseStep() {
-  if (!_target) {
+  const engine::SceneObject* target = _target.get();
+  if (!target) {
     goIdle();
     return;
   }
   if (!ClipPlaying()) Play(moveAnimName);
-  const float distance = DistanceToTarget();
+  const float distance = DistanceTo(*target);
   if (distance > attackRange) {
-    if (engine::NavAgent* agent = _agent.get()) agent->set_destination(_target->transform().position());
+    if (engine::NavAgent* agent = _agent.get()) agent->set_destination(target->transform().position());
   } else {
     goAttack();
   }
 }
 
 void EnemyStickmanZombie::attackStep() {
-  if (!_target) {
+  const engine::SceneObject* target = _target.get();
+  if (!target) {
     goIdle();
     FindClosestTarget();
     return;
   }
-  engine::Vec3 level_target = _target->transform().position();
+  engine::Vec3 level_target = target->transform().position();
   level_target.y = transform().position().y;
   transform().look_at(level_target);
-  const float distance = DistanceToTarget();
+  const float distance = DistanceTo(*target);
   if (distance > attackRange + 1.0f) {
     goChase();
   } else if (!ClipPlaying()) {
@@ -166,7 +169,8 @@ void EnemyStickmanZombie::attackStep() {
 }
 
 void EnemyStickmanZombie::meleeHitCheck() {
-  if (_target && DistanceToTarget() <= HitReach) applyMeleeHit();
+  const engine::SceneObject* target = _target.get();
+  if (target && DistanceTo(*target) <= HitReach) applyMeleeHit();
 }
 
 void EnemyStickmanZombie::applyMeleeHit() {

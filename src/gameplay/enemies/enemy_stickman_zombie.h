@@ -68,7 +68,7 @@ class EnemyStickmanZombie : public EnemyBase, public engine::AnimationEventRecei
 
   void Play(const std::string& clip);
   bool ClipPlaying() const;
-  float DistanceToTarget() const;
+  float DistanceTo(const engine::SceneObject& target) const;
 
   engine::Ref<engine::NavAgent> _agent;
   engine::Ref<engine::ClipAnimation> _characterAnimation;

@@ -169,15 +169,16 @@ void GameUIView::OnButtonVersion() {
 }
 
 void GameUIView::ReportMissingFields() const {
-  // NOLINTBEGIN(readability-redundant-smartptr-get): a Ref is resolved explicitly, with get()
+  const engine::UiSlider* health_bar = _healthBar.get();
+  const engine::UiSlider* food_bar = _foodBar.get();
   const struct {
     bool missing;
     const char* field;
   } checks[] = {
-      {!_healthBar, "_healthBar"},
-      {_healthBar && !HudBars::FillArea(*_healthBar.get()), "the \"Fill Area\" child of _healthBar"},
-      {!_foodBar, "_foodBar"},
-      {_foodBar && !HudBars::FillArea(*_foodBar.get()), "the \"Fill Area\" child of _foodBar"},
+      {!health_bar, "_healthBar"},
+      {health_bar && !HudBars::FillArea(*health_bar), "the \"Fill Area\" child of _healthBar"},
+      {!food_bar, "_foodBar"},
+      {food_bar && !HudBars::FillArea(*food_bar), "the \"Fill Area\" child of _foodBar"},
       {!_foodBarEmpty, "_foodBarEmpty"},
       {!_textTimeSurvived, "_textTimeSurvived"},
       {!_ammoBar, "_ammoBar"},
@@ -192,7 +193,6 @@ void GameUIView::ReportMissingFields() const {
       {!_textVersion, "_textVersion"},
       {!_uiLoading, "_uiLoading"},
   };
-  // NOLINTEND(readability-redundant-smartptr-get)
   for (const auto& check : checks) {
     if (check.missing) HudPanels::ReportMissing(object(), "GameUIView", check.field);
   }

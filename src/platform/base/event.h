@@ -11,6 +11,12 @@
 
 namespace engine {
 
+// What subscribing an (owner, key) that is already in an event's list does.
+enum class Duplicates {
+  replace,  // the new handler takes the old one's place: one handler per (owner, key)
+  keep,     // a second entry is appended and called too; unsubscribing removes the last one
+};
+
 // A multicast callback list. Each handler is identified by (owner, key) so a subscriber can
 // replace or drop its own handlers without keeping tokens around; `owner` is only compared,
 // never dereferenced.
@@ -19,37 +25,55 @@ namespace engine {
 // the list it started with. So handlers may subscribe, unsubscribe (themselves or others) or
 // clear the event while it is being raised; such changes show from the next raise on, and a
 // raise costs no allocation. Not thread-safe: use it from one thread.
-template <typename... Args>
-class Event {
+template <Duplicates duplicates, typename... Args>
+class BasicEvent {
  public:
   using Handler = std::function<void(Args...)>;
 
-  // Adds `fn` at the end, or replaces in place (keeping its position) the handler already
-  // subscribed under the same (owner, key).
+  // Adds `fn` at the end. When duplicates are replaced, a handler already subscribed under the
+  // same (owner, key) is replaced in place instead, keeping its position.
   void subscribe(const void* owner, std::string_view key, Handler fn) {
     assert(fn && "Event::subscribe needs a callable handler");
     if (!fn) return;
     auto shared_fn = std::make_shared<const Handler>(std::move(fn));
-    auto list = copy_list();
-    for (Entry& entry : *list) {
-      if (entry.owner == owner && entry.key == key) {
-        entry.fn = std::move(shared_fn);
-        list_ = std::move(list);
-        return;
+    auto list = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+    if constexpr (duplicates == Duplicates::replace) {
+      for (Entry& entry : *list) {
+        if (entry.owner == owner && entry.key == key) {
+          entry.fn = std::move(shared_fn);
+          list_ = std::move(list);
+          return;
+        }
       }
     }
     list->push_back(Entry{owner, std::string(key), std::move(shared_fn)});
     list_ = std::move(list);
   }
 
-  // Removes the handler under (owner, key); nothing happens when there is none.
+  // Removes the handler under (owner, key), the last subscribed one when duplicates are kept;
+  // nothing happens when there is none.
   void unsubscribe(const void* owner, std::string_view key) {
-    remove_if([&](const Entry& e) { return e.owner == owner && e.key == key; });
+    if (!list_) return;
+    for (std::size_t i = list_->size(); i-- > 0;) {
+      const Entry& entry = (*list_)[i];
+      if (entry.owner != owner || entry.key != key) continue;
+      auto list = std::make_shared<List>(*list_);
+      list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+      set_list(std::move(list));
+      return;
+    }
   }
 
   // Removes every handler `owner` subscribed, whatever its key.
   void unsubscribe_all(const void* owner) {
-    remove_if([&](const Entry& e) { return e.owner == owner; });
+    if (!list_) return;
+    auto list = std::make_shared<List>();
+    list->reserve(list_->size());
+    for (const Entry& entry : *list_) {
+      if (entry.owner != owner) list->push_back(entry);
+    }
+    // Keep the old list when nothing matched so raises in flight and later ones share it.
+    if (list->size() != list_->size()) set_list(std::move(list));
   }
 
   // Calls every handler in subscription order with the same arguments.
@@ -60,7 +84,17 @@ class Event {
       (*entry.fn)(args...);
   }
 
+  // Handlers in the list, duplicates counted.
   std::size_t size() const { return list_ ? list_->size() : 0; }
+  // Handlers under (owner, key): at most one when duplicates are replaced.
+  std::size_t count(const void* owner, std::string_view key) const {
+    std::size_t n = 0;
+    if (list_) {
+      for (const Entry& entry : *list_)
+        n += entry.owner == owner && entry.key == key ? 1 : 0;
+    }
+    return n;
+  }
   bool empty() const { return size() == 0; }
   void clear() { list_.reset(); }
 
@@ -73,20 +107,8 @@ class Event {
   };
   using List = std::vector<Entry>;
 
-  std::shared_ptr<List> copy_list() const {
-    return list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
-  }
-
-  template <typename Pred>
-  void remove_if(Pred pred) {
-    if (!list_) return;
-    auto list = std::make_shared<List>();
-    list->reserve(list_->size());
-    for (const Entry& entry : *list_) {
-      if (!pred(entry)) list->push_back(entry);
-    }
-    // Keep the old list when nothing matched so raises in flight and later ones share it.
-    if (list->size() == list_->size()) return;
+  // An emptied list is dropped, so an empty event holds nothing.
+  void set_list(std::shared_ptr<List> list) {
     if (list->empty()) {
       list_.reset();
     } else {
@@ -96,5 +118,9 @@ class Event {
 
   std::shared_ptr<const List> list_;
 };
+
+// The engine's event: one handler per (owner, key).
+template <typename... Args>
+using Event = BasicEvent<Duplicates::replace, Args...>;
 
 }  // namespace engine

@@ -7,7 +7,10 @@
 namespace engine {
 
 // A weak handle to a scene object or a component. Copy it freely and store it across frames; it reads
-// empty from the moment its target is destroyed, so it never dangles. Resolve it each time with get().
+// empty from the moment its target is destroyed, so it never dangles. It never resolves implicitly:
+// take the target with get() once where it is used (`if (auto* t = ref.get())`), and ask alive()
+// (or test the ref) where only whether the target still exists matters; that check needs no
+// definition of T.
 template <typename T>
 class Ref {
  public:
@@ -20,10 +23,10 @@ class Ref {
 
   // The target, or null once it is destroyed (or when the ref was never set).
   T* get() const { return static_cast<T*>(static_cast<Handled*>(HandleTable::instance().resolve(handle_))); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
-  explicit operator bool() const { return get() != nullptr; }
-  bool empty() const { return get() == nullptr; }
+  // Whether the target still exists. Asks the handle table only, so it works where T is incomplete.
+  bool alive() const { return HandleTable::instance().resolve(handle_) != nullptr; }
+  explicit operator bool() const { return alive(); }
+  bool empty() const { return !alive(); }
   void reset() { handle_ = {}; }
 
   // The target as another type, or null when it is not one (or is gone).

@@ -30,30 +30,30 @@ bool Component::is_active_and_enabled() const {
 void Component::invoke(std::string_view name, float seconds, std::function<void()> call) {
   if (destroyed_) return;
   World& w = world();
-  w.scheduler().invoke(handle(), name, w.time().time(), seconds, std::move(call));
+  w.scheduler().invoke(this, name, w.time().time(), seconds, std::move(call));
 }
 
 void Component::invoke_repeating(std::string_view name, float first_delay, float period,
                                  std::function<void()> call) {
   if (destroyed_) return;
   World& w = world();
-  w.scheduler().invoke_repeating(handle(), name, w.time().time(), first_delay, period, std::move(call));
+  w.scheduler().invoke_repeating(this, name, w.time().time(), first_delay, period, std::move(call));
 }
 
 bool Component::is_invoking(std::string_view name) const {
-  return !destroyed_ && world().scheduler().is_invoking(handle(), name);
+  return !destroyed_ && world().scheduler().is_invoking(this, name);
 }
 
 bool Component::is_invoking() const {
-  return !destroyed_ && world().scheduler().is_invoking(handle());
+  return !destroyed_ && world().scheduler().is_invoking(this);
 }
 
 void Component::cancel_invoke(std::string_view name) {
-  if (!destroyed_) world().scheduler().cancel(handle(), name);
+  if (!destroyed_) world().scheduler().cancel(this, name);
 }
 
 void Component::cancel_invoke() {
-  if (!destroyed_) world().scheduler().cancel_all(handle());
+  if (!destroyed_) world().scheduler().cancel_all(this);
 }
 
 }  // namespace engine

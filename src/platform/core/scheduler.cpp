@@ -8,26 +8,26 @@ void Scheduler::schedule(double due, EntryPtr entry) {
   queue_.emplace(Key{due, next_sequence_++}, std::move(entry));
 }
 
-void Scheduler::invoke(Handle owner, std::string_view name, double now, float seconds, Call call) {
+void Scheduler::invoke(Owner owner, std::string_view name, double now, float seconds, Call call) {
   auto entry = std::make_shared<Entry>(Entry{owner, std::string(name), std::move(call)});
   schedule(now + std::max(seconds, 0.0f), std::move(entry));
 }
 
-void Scheduler::invoke_repeating(Handle owner, std::string_view name, double now, float first_delay,
+void Scheduler::invoke_repeating(Owner owner, std::string_view name, double now, float first_delay,
                                  float period, Call call) {
   auto entry =
       std::make_shared<Entry>(Entry{owner, std::string(name), std::move(call), std::max(period, 0.0f)});
   schedule(now + std::max(first_delay, 0.0f), std::move(entry));
 }
 
-bool Scheduler::is_invoking(Handle owner, std::string_view name) const {
+bool Scheduler::is_invoking(Owner owner, std::string_view name) const {
   auto matches = [&](const EntryPtr& e) { return !e->cancelled && e->owner == owner && e->name == name; };
   if (std::any_of(queue_.begin(), queue_.end(), [&](const auto& kv) { return matches(kv.second); }))
     return true;
   return std::any_of(running_.begin() + static_cast<std::ptrdiff_t>(running_next_), running_.end(), matches);
 }
 
-bool Scheduler::is_invoking(Handle owner) const {
+bool Scheduler::is_invoking(Owner owner) const {
   auto matches = [&](const EntryPtr& e) { return !e->cancelled && e->owner == owner; };
   if (std::any_of(queue_.begin(), queue_.end(), [&](const auto& kv) { return matches(kv.second); }))
     return true;
@@ -49,16 +49,16 @@ void Scheduler::cancel_where(Match&& match) {
   }
 }
 
-void Scheduler::cancel(Handle owner, std::string_view name) {
+void Scheduler::cancel(Owner owner, std::string_view name) {
   cancel_where([&](const Entry& e) { return e.owner == owner && e.name == name; });
 }
 
-void Scheduler::cancel_all(Handle owner) {
+void Scheduler::cancel_all(Owner owner) {
   cancel_where([&](const Entry& e) { return e.owner == owner; });
 }
 
 void Scheduler::drop_dead_owners() {
-  cancel_where([](const Entry& e) { return HandleTable::instance().resolve(e.owner) == nullptr; });
+  cancel_where([](const Entry& e) { return !e.owner; });
 }
 
 void Scheduler::run_due(double now) {
@@ -71,7 +71,7 @@ void Scheduler::run_due(double now) {
   }
   while (running_next_ < running_.size()) {
     EntryPtr entry = running_[running_next_++];
-    if (entry->cancelled || HandleTable::instance().resolve(entry->owner) == nullptr) continue;
+    if (entry->cancelled || !entry->owner) continue;
     if (entry->period >= 0.0f) {
       // Rescheduled before it runs, so the call can cancel itself by name.
       schedule(now + entry->period, entry);

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/handle.h"
+#include "platform/base/ref.h"
 
 namespace engine {
+
+class Component;
 
 // Every delayed call of a world: a component's call by name, due after some seconds of scaled time.
 // Calls run in due order, ties in the order they were scheduled. Any number may wait under one name.
@@ -19,17 +21,19 @@ namespace engine {
 class Scheduler {
  public:
   using Call = std::function<void()>;
+  // Only compared and checked for being alive, never resolved, so Component may stay incomplete here.
+  using Owner = Ref<const Component>;
 
-  // `owner` is the handle of the component the call belongs to. Negative delays count as 0.
-  void invoke(Handle owner, std::string_view name, double now, float seconds, Call call);
+  // `owner` is the component the call belongs to. Negative delays count as 0.
+  void invoke(Owner owner, std::string_view name, double now, float seconds, Call call);
   // Runs first after `first_delay`, then every `period` seconds (at least one frame apart).
-  void invoke_repeating(Handle owner, std::string_view name, double now, float first_delay, float period,
+  void invoke_repeating(Owner owner, std::string_view name, double now, float first_delay, float period,
                         Call call);
-  bool is_invoking(Handle owner, std::string_view name) const;
-  bool is_invoking(Handle owner) const;
-  void cancel(Handle owner, std::string_view name);
-  void cancel_all(Handle owner);
-  // Drops every call of owners that are gone (their handles read empty).
+  bool is_invoking(Owner owner, std::string_view name) const;
+  bool is_invoking(Owner owner) const;
+  void cancel(Owner owner, std::string_view name);
+  void cancel_all(Owner owner);
+  // Drops every call of owners that are gone.
   void drop_dead_owners();
 
   // Runs the calls due at `now` that were scheduled before this pass began.
@@ -38,7 +42,7 @@ class Scheduler {
 
  private:
   struct Entry {
-    Handle owner;
+    Owner owner;
     std::string name;
     Call call;
     float period = -1.0f;  // < 0: runs once

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -102,9 +105,9 @@ struct TileData {
   int polygons = 0;
 };
 
-int ceil_pow2_bits(int value) {
+int ceil_pow2_bits(std::int64_t value) {
   int bits = 0;
-  while ((1 << bits) < value)
+  while ((std::int64_t{1} << bits) < value)
     ++bits;
   return bits;
 }
@@ -218,18 +221,27 @@ bool prepare(const NavMeshSettings& settings, const std::vector<Vec3>& vertices,
   const int vertex_count = static_cast<int>(vertices.size());
   const float min_normal_y = std::cos(glm::radians(std::clamp(settings.agent_max_slope, 0.0f, 89.0f)));
   int skipped = 0;
+  int outside = 0;
   geometry.vertices = reinterpret_cast<const float*>(vertices.data());
   geometry.vertex_count = vertex_count;
+  Vec3 low(std::numeric_limits<float>::max());
+  Vec3 high(std::numeric_limits<float>::lowest());
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a < 0 || b < 0 || c < 0 || a >= vertex_count || b >= vertex_count || c >= vertex_count) {
       ++skipped;
       continue;
     }
-    geometry.triangles.insert(geometry.triangles.end(), {a, b, c});
     const Vec3& va = vertices[static_cast<std::size_t>(a)];
     const Vec3& vb = vertices[static_cast<std::size_t>(b)];
     const Vec3& vc = vertices[static_cast<std::size_t>(c)];
+    if (!within_nav_world(va) || !within_nav_world(vb) || !within_nav_world(vc)) {
+      ++outside;
+      continue;
+    }
+    geometry.triangles.insert(geometry.triangles.end(), {a, b, c});
+    low = glm::min(low, glm::min(va, glm::min(vb, vc)));
+    high = glm::max(high, glm::max(va, glm::max(vb, vc)));
     geometry.areas.push_back(area_of(&va.x, &vb.x, &vc.x, min_normal_y));
     geometry.footprints.insert(geometry.footprints.end(),
                                {std::min({va.x, vb.x, vc.x}), std::min({va.z, vb.z, vc.z}),
@@ -239,8 +251,14 @@ bool prepare(const NavMeshSettings& settings, const std::vector<Vec3>& vertices,
     log::warn("navigation mesh build: {} triangles refer to vertices beyond the {} given; skipped", skipped,
               vertex_count);
   }
+  if (outside > 0) {
+    log::warn("navigation mesh build: {} triangles reach beyond {} m of the origin; left out", outside,
+              nav_world_extent);
+  }
   if (geometry.areas.empty()) return false;
-  rcCalcBounds(geometry.vertices, vertex_count, geometry.bmin, geometry.bmax);
+  // Only the triangles kept count: a vertex no triangle uses must not widen the grid.
+  rcVcopy(geometry.bmin, &low.x);
+  rcVcopy(geometry.bmax, &high.x);
   return true;
 }
 
@@ -281,22 +299,38 @@ struct TileLayout {
 };
 
 TileLayout lay_out_tiles(const NavMeshSettings& settings, const Geometry& geometry) {
+  assert(settings.cell_size > 0.0f && settings.tile_size > 0 && "navigation mesh settings need a size");
+  NavMeshSettings s = settings;
   TileLayout layout;
-  layout.cfg = tile_config(settings);
-  rcConfig& cfg = layout.cfg;
-  int grid_w = 0, grid_h = 0;
-  rcCalcGridSize(geometry.bmin, geometry.bmax, cfg.cs, &grid_w, &grid_h);
   for (;;) {
-    layout.tiles_x = (grid_w + cfg.tileSize - 1) / cfg.tileSize;
-    layout.tiles_z = (grid_h + cfg.tileSize - 1) / cfg.tileSize;
-    layout.tile_bits = ceil_pow2_bits(layout.tiles_x * layout.tiles_z);
-    if (layout.tile_bits <= reference_bits - min_polygon_bits) break;
-    // Huge worlds get bigger tiles so every tile keeps room for enough polygons.
-    cfg.tileSize *= 2;
-    cfg.width = cfg.tileSize + cfg.borderSize * 2;
-    cfg.height = cfg.width;
+    layout.cfg = tile_config(s);
+    // In 64 bits and from doubles: a wide world at fine cells has more tiles than an int counts.
+    const auto tiles_along = [&](int axis) {
+      const double cells =
+          std::ceil((static_cast<double>(geometry.bmax[axis]) - geometry.bmin[axis]) / s.cell_size);
+      return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(cells / s.tile_size)));
+    };
+    const std::int64_t tiles_x = tiles_along(0), tiles_z = tiles_along(2);
+    layout.tile_bits = ceil_pow2_bits(tiles_x * tiles_z);
+    if (layout.tile_bits <= reference_bits - min_polygon_bits) {
+      layout.tiles_x = static_cast<int>(tiles_x);
+      layout.tiles_z = static_cast<int>(tiles_z);
+      break;
+    }
+    // Huge worlds get bigger tiles so every tile keeps room for enough polygons, and past the
+    // largest tile, coarser cells so no tile's voxels outgrow memory.
+    if (s.tile_size * 2 <= max_tile_cells) {
+      s.tile_size *= 2;
+    } else {
+      s.cell_size *= 2.0f;
+    }
   }
-  layout.tile_width = static_cast<float>(cfg.tileSize) * cfg.cs;
+  if (s.cell_size != settings.cell_size) {
+    log::warn("navigation mesh build: the geometry spans {:.0f} x {:.0f} m; cells of {} m instead of {} m",
+              geometry.bmax[0] - geometry.bmin[0], geometry.bmax[2] - geometry.bmin[2], s.cell_size,
+              settings.cell_size);
+  }
+  layout.tile_width = static_cast<float>(layout.cfg.tileSize) * layout.cfg.cs;
   return layout;
 }
 
@@ -344,8 +378,11 @@ std::vector<TileData> build_all_tiles(const NavMeshSettings& settings, const Til
   return tiles;
 }
 
-DetourNavMeshPtr build_tiles(const NavMeshSettings& settings, const Geometry& geometry, BuildCounts& counts) {
+DetourNavMeshPtr build_tiles(const NavMeshSettings& settings, const Geometry& geometry, BuildCounts& counts,
+                             float& cell_size, int& tile_cells) {
   const TileLayout layout = lay_out_tiles(settings, geometry);
+  cell_size = layout.cfg.cs;
+  tile_cells = layout.cfg.tileSize;
   const int max_polygons = 1 << (reference_bits - layout.tile_bits);
   DetourNavMeshPtr mesh(dtAllocNavMesh());
   dtNavMeshParams params{};
@@ -375,6 +412,12 @@ DetourNavMeshPtr build_tiles(const NavMeshSettings& settings, const Geometry& ge
 
 }  // namespace
 
+bool within_nav_world(const Vec3& point) {
+  // Written so that a NaN fails every comparison and is outside.
+  const auto within = [](float v) { return v >= -nav_world_extent && v <= nav_world_extent; };
+  return within(point.x) && within(point.y) && within(point.z);
+}
+
 void DetourNavMeshDeleter::operator()(dtNavMesh* mesh) const {
   dtFreeNavMesh(mesh);
 }
@@ -385,13 +428,15 @@ DetourNavMeshPtr NavMeshBuilder::build(const std::vector<Vec3>& vertices, const 
   tile_count_ = 0;
   polygon_count_ = 0;
   triangle_count_ = 0;
+  cell_size_ = settings_.cell_size;
+  tile_cells_ = settings_.tile_size;
   const auto started = std::chrono::steady_clock::now();
   Geometry geometry;
   const bool any = prepare(settings_, vertices, indices, geometry);
   triangle_count_ = static_cast<int>(geometry.areas.size());
   if (!any) return nullptr;
   BuildCounts counts;
-  DetourNavMeshPtr mesh = build_tiles(settings_, geometry, counts);
+  DetourNavMeshPtr mesh = build_tiles(settings_, geometry, counts, cell_size_, tile_cells_);
   tile_count_ = counts.tiles;
   polygon_count_ = counts.polygons;
   const auto ms =

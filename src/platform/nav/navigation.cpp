@@ -286,11 +286,27 @@ bool Navigation::rebuild() {
   std::vector<int> indices;
   for (const auto& object : world_.objects()) {
     if (object->is_destroyed() || !object->active_in_hierarchy()) continue;
+    bool reported_outside = false;
     for (const Collider* collider : object->get_components<Collider>()) {
       if (!collider->is_active_and_enabled() || collider->is_trigger() || !collider->is_static()) continue;
       // Agents' own colliders move with them; they are not ground or walls.
       if (object->get_component_in_parent<NavAgent>()) continue;
+      const std::size_t first_vertex = vertices.size(), first_index = indices.size();
       collider->append_triangles(vertices, indices);
+      const bool inside = std::all_of(vertices.begin() + static_cast<std::ptrdiff_t>(first_vertex),
+                                      vertices.end(), within_nav_world);
+      if (inside) continue;
+      // A collider reaching out of the navigation world is content gone wrong (a size or position
+      // typed with too many zeros); the rest of the scene still gets its mesh.
+      vertices.resize(first_vertex);
+      indices.resize(first_index);
+      if (!reported_outside) {
+        log::warn(
+            "navigation: a collider of \"{}\" reaches beyond {} m of the origin; left out of the "
+            "navigation mesh",
+            object->path(), nav_world_extent);
+      }
+      reported_outside = true;
     }
   }
   return build_from_triangles(vertices, indices);

@@ -35,9 +35,9 @@ void TriggerContacts::deliver(World& world) {
   }
 }
 
-bool TriggerContacts::alive(const Ref<Collider>& collider, std::uint32_t id) {
-  const Collider* c = collider.get();
-  return c && c->physics_id() == id;
+Collider* TriggerContacts::live(const Ref<Collider>& collider, std::uint32_t id) {
+  Collider* c = collider.get();
+  return c && c->physics_id() == id ? c : nullptr;
 }
 
 void TriggerContacts::send(World& world, const Contact& c, bool a_hears) {
@@ -46,19 +46,21 @@ void TriggerContacts::send(World& world, const Contact& c, bool a_hears) {
   const std::uint32_t target_id = a_hears ? c.id_a : c.id_b;
   const std::uint32_t other_id = a_hears ? c.id_b : c.id_a;
   const Ref<SceneObject>& carrier = a_hears ? c.carrier_a : c.carrier_b;
-  auto both_alive = [&] { return alive(target, target_id) && alive(other, other_id); };
-  auto deliver = [&](SceneObject& object) {
+  auto deliver = [&](SceneObject& object, Collider& other_collider) {
     if (c.enter) {
-      world.send_trigger_enter(object, *other);
+      world.send_trigger_enter(object, other_collider);
     } else {
-      world.send_trigger_stay(object, *other);
+      world.send_trigger_stay(object, other_collider);
     }
   };
-  if (!both_alive()) return;
-  SceneObject& object = target->object();
-  deliver(object);
-  if (!both_alive()) return;
-  if (SceneObject* carrier_object = carrier.get()) deliver(*carrier_object);
+  Collider* target_collider = live(target, target_id);
+  Collider* other_collider = live(other, other_id);
+  if (!target_collider || !other_collider) return;
+  deliver(target_collider->object(), *other_collider);
+  // The first delivery's hooks may have destroyed or removed either side.
+  other_collider = live(other, other_id);
+  if (!live(target, target_id) || !other_collider) return;
+  if (SceneObject* carrier_object = carrier.get()) deliver(*carrier_object, *other_collider);
 }
 
 }  // namespace engine

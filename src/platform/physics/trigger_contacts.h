@@ -47,7 +47,8 @@ class TriggerContacts {
     bool enter = false;
   };
 
-  static bool alive(const Ref<Collider>& collider, std::uint32_t id);
+  // The side's collider, or null once it is destroyed or has left the physics world since the step.
+  static Collider* live(const Ref<Collider>& collider, std::uint32_t id);
   static void send(World& world, const Contact& c, bool a_hears);
 
   std::vector<Contact> current_;

@@ -1,13 +1,16 @@
 #include "platform/services/settings_store.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -26,8 +29,9 @@ namespace {
 // Values of the `kind` column; stored files rely on them.
 enum class Kind : sqlite3_int64 { int_value = 0, float_value = 1, string_value = 2 };
 
-// Another process holding the write lock (a second game instance) is waited for this long.
-constexpr int busy_timeout_ms = 250;
+// Another process holding a lock (a second game instance, above all two starting at once and both
+// creating the store) is waited for this long before the store gives up on the file.
+constexpr std::chrono::milliseconds lock_wait{5000};
 
 constexpr const char* create_sql =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
@@ -47,6 +51,26 @@ struct StatementGuard {
   sqlite3_stmt* statement = nullptr;
   ~StatementGuard() { sqlite3_finalize(statement); }
 };
+
+// Runs `step` (a function returning an SQLite result code) until it gets past another process's
+// lock or `lock_wait` has passed. The busy timeout covers most waits, but SQLite answers SQLITE_BUSY
+// at once, without waiting, where waiting could deadlock: two connections changing the journal mode
+// of a new file together, or upgrading a read lock to a write lock. Retrying the whole statement
+// from scratch holds no lock while it waits, so that cannot deadlock.
+template <typename Step>
+int waiting_for_locks(Step step) {
+  const auto deadline = std::chrono::steady_clock::now() + lock_wait;
+  int rc = step();
+  while ((rc & 0xff) == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    rc = step();
+  }
+  return rc;
+}
+
+int exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 // Runs a statement returning at most one row and gives the first column of that row as text.
 int query_text(sqlite3* db, const char* sql, std::string& out) {
@@ -172,12 +196,71 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
     attempt = store->try_open();
   }
   if (attempt.outcome != Outcome::ok) {
-    // Values loaded from a read-only file stay readable; nothing is written.
     store->close_db();
-    log::warn("settings store: cannot write {} ({}); settings are kept in memory for this session",
-              file.string(), attempt.problem);
+    store->read_without_writing(attempt.problem);
   }
   return store;
+}
+
+void SettingsStore::read_without_writing(const std::string& write_problem) {
+  values_.clear();
+  std::error_code ec;
+  if (!fs::is_regular_file(file_, ec)) {
+    log::warn("settings store: cannot write {} ({}); settings are kept in memory for this session",
+              file_.string(), write_problem);
+    return;
+  }
+  Attempt attempt = read_rows_of(file_);
+  // SQLite reads a WAL-mode file only with a -shm file beside it that it may use, and creates one
+  // when the folder lets it; a read-only folder may have none. A private copy has no such limit.
+  if (attempt.outcome == Outcome::unavailable) attempt = read_private_copy();
+  if (attempt.outcome != Outcome::ok) {
+    // A file this process may not write is never moved or changed, even when corrupt.
+    values_.clear();
+    log::warn(
+        "settings store: cannot write {} ({}) nor read it ({}); settings start from defaults and are "
+        "kept in memory for this session",
+        file_.string(), write_problem, attempt.problem);
+    return;
+  }
+  log::warn(
+      "settings store: cannot write {} ({}); play goes on with the settings stored in it, but progress "
+      "will not be saved: changes are kept in memory for this session",
+      file_.string(), write_problem);
+}
+
+SettingsStore::Attempt SettingsStore::read_rows_of(const fs::path& file) {
+  values_.clear();
+  constexpr int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+  const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+  Attempt attempt = rc == SQLITE_OK ? Attempt{} : failure(rc, "opening read-only");
+  if (attempt.outcome == Outcome::ok) {
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, static_cast<int>(lock_wait.count()));
+  }
+  bool has_table = false;
+  if (attempt.outcome == Outcome::ok) attempt = check_integrity(has_table);
+  if (attempt.outcome == Outcome::ok && has_table) attempt = load_rows();
+  // A read-only connection never checkpoints or deletes side files when it closes.
+  close_db();
+  return attempt;
+}
+
+SettingsStore::Attempt SettingsStore::read_private_copy() {
+  std::string pattern = (fs::temp_directory_path() / "fivezones-settings.XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr)
+    return {Outcome::unavailable, "cannot make a private copy: no temporary folder"};
+  const fs::path dir = pattern;
+  const fs::path copy = dir / file_.filename();
+  std::error_code ec;
+  fs::copy_file(file_, copy, ec);
+  // The -shm file only indexes the -wal file and is rebuilt from it; the -wal holds commits.
+  const fs::path wal = with_suffix(file_, "-wal");
+  if (!ec && fs::exists(wal)) fs::copy_file(wal, with_suffix(copy, "-wal"), ec);
+  Attempt attempt =
+      ec ? Attempt{Outcome::unavailable, "cannot make a private copy: " + ec.message()} : read_rows_of(copy);
+  fs::remove_all(dir, ec);
+  return attempt;
 }
 
 SettingsStore::~SettingsStore() {
@@ -187,15 +270,12 @@ SettingsStore::~SettingsStore() {
 SettingsStore::Attempt SettingsStore::try_open() {
   bool has_table = false;
   Attempt attempt = open_connection();
+  // SQLite opens a file it may not write read-only; it is read, never checked for repair.
+  if (attempt.outcome == Outcome::ok && sqlite3_db_readonly(db_, "main") == 1)
+    return {Outcome::unavailable, "the file is read-only"};
   if (attempt.outcome == Outcome::ok) attempt = check_integrity(has_table);
   if (attempt.outcome == Outcome::ok && has_table) attempt = prepare_statements();
   if (attempt.outcome == Outcome::ok && has_table) attempt = load_rows();
-  if (read_only_ && attempt.outcome == Outcome::ok) return {Outcome::unavailable, "the file is read-only"};
-  if (read_only_ && attempt.outcome == Outcome::corrupt) {
-    // A file this process may not write is never moved or changed; the game starts from defaults.
-    values_.clear();
-    return {Outcome::unavailable, attempt.problem + "; the file is read-only"};
-  }
   if (attempt.outcome == Outcome::ok) attempt = start_writing(has_table);
   return attempt;
 }
@@ -205,8 +285,7 @@ SettingsStore::Attempt SettingsStore::open_connection() {
   const int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) return failure(rc, "opening");
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, busy_timeout_ms);
-  read_only_ = sqlite3_db_readonly(db_, "main") == 1;
+  sqlite3_busy_timeout(db_, static_cast<int>(lock_wait.count()));
   keep_files_on_close(true);
   return {};
 }
@@ -223,11 +302,12 @@ void SettingsStore::keep_files_on_close(bool keep) {
 // Only reads: a file found corrupt is moved aside with the bytes it had.
 SettingsStore::Attempt SettingsStore::check_integrity(bool& has_table) {
   std::string verdict;
-  int rc = query_text(db_, "PRAGMA quick_check", verdict);
+  int rc = waiting_for_locks([&] { return query_text(db_, "PRAGMA quick_check", verdict); });
   if (rc != SQLITE_OK) return failure(rc, "checking integrity");
   if (verdict != "ok") return {Outcome::corrupt, "integrity check failed: " + verdict};
   std::string found;
-  rc = query_text(db_, "SELECT type FROM sqlite_master WHERE name = 'settings'", found);
+  rc = waiting_for_locks(
+      [&] { return query_text(db_, "SELECT type FROM sqlite_master WHERE name = 'settings'", found); });
   if (rc != SQLITE_OK) return failure(rc, "reading the schema");
   has_table = !found.empty();
   return {};
@@ -236,7 +316,7 @@ SettingsStore::Attempt SettingsStore::check_integrity(bool& has_table) {
 SettingsStore::Attempt SettingsStore::start_writing(bool has_table) {
   keep_files_on_close(false);
   std::string mode;
-  int rc = query_text(db_, "PRAGMA journal_mode=WAL", mode);
+  int rc = waiting_for_locks([&] { return query_text(db_, "PRAGMA journal_mode=WAL", mode); });
   if (rc != SQLITE_OK) return failure(rc, "switching to WAL");
   if (mode != "wal") {
     log::warn("settings store: {} cannot use WAL (journal mode is {}); writes are slower", file_.string(),
@@ -245,12 +325,24 @@ SettingsStore::Attempt SettingsStore::start_writing(bool has_table) {
   // In WAL mode, synchronous=NORMAL fsyncs only at checkpoints, not at each commit. A commit is in
   // the -wal file (the OS cache) when set_* returns, so a killed process loses nothing; only a power
   // cut or OS crash may drop the last commits, and it cannot corrupt the file.
-  rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  rc = exec(db_, "PRAGMA synchronous=NORMAL");
   if (rc != SQLITE_OK) return failure(rc, "setting synchronous=NORMAL");
+  // Taking the write lock shows now, not at the first set, when commits cannot reach the file (a
+  // -wal or -shm file this process may not write), and a second instance creating the table at the
+  // same moment waits for this one.
+  rc = waiting_for_locks([&] { return exec(db_, "BEGIN IMMEDIATE"); });
+  if (rc != SQLITE_OK) return failure(rc, "taking the write lock");
+  if (!has_table) rc = exec(db_, create_sql);
+  if (rc == SQLITE_OK) rc = exec(db_, "COMMIT");
+  if (rc != SQLITE_OK) {
+    Attempt attempt = failure(rc, has_table ? "taking the write lock" : "creating the settings table");
+    exec(db_, "ROLLBACK");
+    return attempt;
+  }
   if (has_table) return {};
-  rc = sqlite3_exec(db_, create_sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return failure(rc, "creating the settings table");
-  return prepare_statements();
+  // Another instance may have created the table first and written to it already.
+  Attempt attempt = prepare_statements();
+  return attempt.outcome == Outcome::ok ? load_rows() : attempt;
 }
 
 SettingsStore::Attempt SettingsStore::prepare_statements() {

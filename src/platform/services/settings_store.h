@@ -21,9 +21,10 @@ namespace engine {
 //
 // Reads are served from an in-memory mirror and never touch the disk. Every write is committed to
 // the SQLite file at once (autocommit, WAL mode), so a process killed right after a set loses
-// nothing. Faults never reach the caller: a corrupt file is moved aside and replaced by a fresh one,
-// an unwritable location or a failed write leaves the store running in memory; each is reported in
-// the debug log naming the file.
+// nothing. Faults never reach the caller: a corrupt file is moved aside and replaced by a fresh one;
+// a file that cannot be written (a read-only file or folder) is still read, and the store runs in
+// memory, as it does after a failed write; each is reported in the debug log naming the file.
+// Another process holding the file's lock is waited for, a few seconds at most.
 //
 // File format (files in players' hands rely on it; change it only with a migration):
 //   CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)
@@ -94,6 +95,12 @@ class SettingsStore {
   SettingsStore() = default;
 
   Attempt try_open();
+  // The fallback when the file cannot be written: loads what it holds, changing no file, and says
+  // so in the log.
+  void read_without_writing(const std::string& write_problem);
+  // Loads the rows of `file` through a read-only connection, closed again before returning.
+  Attempt read_rows_of(const std::filesystem::path& file);
+  Attempt read_private_copy();
   Attempt open_connection();
   void keep_files_on_close(bool keep);
   Attempt check_integrity(bool& has_table);
@@ -120,8 +127,7 @@ class SettingsStore {
 
   std::filesystem::path file_;
   Mirror values_;
-  bool read_only_ = false;  // The file opened read-only: load what can be loaded, never change it.
-  sqlite3* db_ = nullptr;   // Null when the store runs in memory.
+  sqlite3* db_ = nullptr;  // Null when the store runs in memory.
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_key_ = nullptr;
   sqlite3_stmt* delete_all_ = nullptr;

@@ -29,7 +29,10 @@ void UiSystem::on_animate(float dt, float unscaled_dt) {
     if (!panel->is_active_and_enabled()) continue;
     panel->advance_fade(panel->unscaled_time() ? unscaled_dt : dt);
   }
-  std::erase_if(fading_, [](const Ref<UiPanel>& p) { return !p || !p->is_fading(); });
+  std::erase_if(fading_, [](const Ref<UiPanel>& ref) {
+    const UiPanel* panel = ref.get();
+    return !panel || !panel->is_fading();
+  });
 }
 
 }  // namespace engine

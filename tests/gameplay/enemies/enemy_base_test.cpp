@@ -82,7 +82,7 @@ TEST_F(EnemyBaseTest, ClosestTargetByTeamDistanceAndFriendliness) {
     const std::string expected = c.expected;
     if (expected == "player") {
       EXPECT_TRUE(seeker.TargetIsPlayer());
-      EXPECT_EQ(seeker.Target(), &GameModel::Player->object());
+      EXPECT_EQ(seeker.Target(), &GameModel::Player.get()->object());
     } else if (expected == "enemy") {
       EXPECT_FALSE(seeker.TargetIsPlayer());
       EXPECT_EQ(seeker.Target(), &other.object());

@@ -516,12 +516,13 @@ TEST_F(EnemySpawnerTest, SwitchedOffSpawnerSpawnsNothing) {
   PlaceSpawner(PointsAt({40, 100}));
   Register(30);
   world().run_frames(2);
-  ASSERT_TRUE(EnemySpawner::Instance);
-  EnemySpawner::Instance->set_enabled(false);
+  EnemySpawner* spawner = EnemySpawner::Instance.get();
+  ASSERT_NE(spawner, nullptr);
+  spawner->set_enabled(false);
   Register(0);
   world().run_frames(120);
   EXPECT_EQ(GameModel::EnemySpawnCounter, 14);
-  EnemySpawner::Instance->set_enabled(true);
+  spawner->set_enabled(true);
   world().tick();
   EXPECT_EQ(GameModel::EnemySpawnCounter, 15);
 }
@@ -550,7 +551,7 @@ TEST_F(EnemySpawnerTest, DestroyedEntriesArePurgedOnceBetweenOneAndTwoSeconds) {
     TestEnemy::registers = false;
     PlaceSpawner(PointsAt({40}));
     Register(31);
-    world().destroy(&fillers_[30]->object());  // its entry stays and reads none
+    world().destroy(&fillers_[30].get()->object());  // its entry stays and reads none
     world().tick();
     const float started = world().time().time_since_level_load();
     float purged_after = -1.0f;

@@ -191,7 +191,7 @@ TEST_F(EnemyStickmanMeleeTest, StartDrawsSizeAndReachAndKeepsOneWeaponVariant) {
 }
 
 TEST_F(EnemyStickmanMeleeTest, ChasesWhileFarSwingsOnceCloseAndIdlesBeyondNotice) {
-  PlacePlayer({0, 0, 20});
+  StickmanController& player = PlacePlayer({0, 0, 20});
   EnemyStickmanMelee& enemy = PlaceMelee("Game/EnemyMelee", {0, 0, 0});
   RunSeconds(0.1f);
   EXPECT_TRUE(Playing(enemy, "Run"));
@@ -210,7 +210,7 @@ TEST_F(EnemyStickmanMeleeTest, ChasesWhileFarSwingsOnceCloseAndIdlesBeyondNotice
 
   // The player steps beyond the notice distance plus the chase margin: the swing turns back into
   // a chase, which gives up the next frame.
-  GameModel::Player->transform().set_position({0, 0, 140});
+  player.transform().set_position({0, 0, 140});
   world().tick();
   EXPECT_TRUE(Playing(enemy, "Run"));
   world().tick();
@@ -438,7 +438,7 @@ TEST_F(EnemyStickmanMeleeTest, DeathLeavesAScaledRagdollForFifteenSecondsAndAWea
     engine::Ref<engine::SceneObject> weapon = enemy.ChosenWeapon();
     ASSERT_TRUE(weapon);
 
-    const float held_at = weapon->transform().position().y;
+    const float held_at = weapon.get()->transform().position().y;
     enemy.GetDamage(100.0f, c.by_player);
     EXPECT_EQ(GameModel::KilledEnemiesCount, c.by_player ? 1 : 0);
     EXPECT_EQ(GameModel::GetKills(EnemyType::MeleeKnight), c.by_player ? 1 : 0);
@@ -446,20 +446,23 @@ TEST_F(EnemyStickmanMeleeTest, DeathLeavesAScaledRagdollForFifteenSecondsAndAWea
 
     const auto timers = world().find_all<DestroyAfterTime>();
     ASSERT_EQ(timers.size(), 1u);
-    engine::Ref<engine::SceneObject> ragdoll = &timers.front()->object();
+    engine::SceneObject& ragdoll_object = timers.front()->object();
+    const engine::Ref<engine::SceneObject> ragdoll = &ragdoll_object;
     EXPECT_EQ(timers.front()->TimerMax, 15.0f);
-    EXPECT_EQ(ragdoll->transform().local_scale(), (engine::Vec3{scale, scale, scale}));
+    EXPECT_EQ(ragdoll_object.transform().local_scale(), (engine::Vec3{scale, scale, scale}));
 
-    ASSERT_TRUE(weapon);
-    EXPECT_EQ(weapon->parent(), &group);
-    EXPECT_NE(weapon->get_component<engine::Rigidbody>(), nullptr);
-    EXPECT_NE(weapon->get_component<engine::BoxCollider>(), nullptr);
-    EXPECT_EQ(weapon->get_component<SelfDestroyTimer>(), nullptr);
+    const engine::SceneObject* dropped = weapon.get();
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(dropped->parent(), &group);
+    EXPECT_NE(dropped->get_component<engine::Rigidbody>(), nullptr);
+    EXPECT_NE(dropped->get_component<engine::BoxCollider>(), nullptr);
+    EXPECT_EQ(dropped->get_component<SelfDestroyTimer>(), nullptr);
 
     RunSeconds(15.5f);
     EXPECT_FALSE(ragdoll);
-    EXPECT_TRUE(weapon);
-    EXPECT_LT(weapon->transform().position().y, held_at);  // it fell free
+    dropped = weapon.get();
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_LT(dropped->transform().position().y, held_at);  // it fell free
     TearDown();
   }
 }
@@ -515,8 +518,9 @@ TEST_F(EnemyStickmanMeleeTest, WithoutARagdollTemplateTheDeathIsLoggedOnceAndGoe
     EXPECT_TRUE(world().find_all<DestroyAfterTime>().empty());
     EXPECT_EQ(GameModel::GetKills(EnemyType::Melee), 1);
     EXPECT_EQ(LiveObjectsNamed("Lost"), 0);
-    ASSERT_TRUE(weapon);
-    EXPECT_NE(weapon->get_component<engine::Rigidbody>(), nullptr);
+    const engine::SceneObject* dropped = weapon.get();
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_NE(dropped->get_component<engine::Rigidbody>(), nullptr);
     TearDown();
     SetUp();
     world().registry().add<MeleeWithLostRagdoll>("MeleeWithLostRagdoll");

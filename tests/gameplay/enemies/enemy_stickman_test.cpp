@@ -110,9 +110,11 @@ class EnemyStickmanTest : public PlayFixture {
   }
   int Events(const char* text) { return EventsNamed(GameModel::EventName(text)); }
   void Raise() { GameModel::RaiseFriendlySpeech(); }
-  static engine::SceneObject& Bubble(EnemyStickman& gunman) { return gunman._friendSpeechAnimator->object(); }
+  static engine::SceneObject& Bubble(EnemyStickman& gunman) {
+    return gunman._friendSpeechAnimator.get()->object();
+  }
   static engine::Vec3 HitZoneScale(EnemyStickman& gunman) {
-    return gunman._enemyHitZone->transform().local_scale();
+    return gunman._enemyHitZone.get()->transform().local_scale();
   }
   // A recruited friend of the player, set up where it stands.
   EnemyStickman& PlaceFriend(const engine::Vec3& position) {
@@ -139,7 +141,7 @@ class EnemyStickmanTest : public PlayFixture {
 };
 
 TEST_F(EnemyStickmanTest, SetsUpAHundredthOfASecondAfterStartWithSeededDraws) {
-  PlacePlayer({0, 0, 30});
+  const StickmanController& player = PlacePlayer({0, 0, 30});
   std::vector<EnemyStickman*> wave;
   for (int i = 0; i < 12; ++i)
     wave.push_back(&PlaceGunman({-22.0f + 4.0f * static_cast<float>(i), 0, 0}));
@@ -159,7 +161,7 @@ TEST_F(EnemyStickmanTest, SetsUpAHundredthOfASecondAfterStartWithSeededDraws) {
     EXPECT_TRUE(Registered(*gunman));
     EXPECT_TRUE(gunman->IsChasing());
     EXPECT_TRUE(gunman->TargetIsPlayer());
-    EXPECT_EQ(gunman->Target(), &GameModel::Player->object());
+    EXPECT_EQ(gunman->Target(), &player.object());
     const float speed = gunman->get_component<engine::NavAgent>()->speed();
     EXPECT_TRUE(speed == 7.0f || speed == 8.0f || speed == 9.0f) << speed;
     EXPECT_NE(gunman->Weapon(), WeaponType::None);
@@ -186,9 +188,9 @@ TEST_F(EnemyStickmanTest, WithoutAPlayerKeepsItsTemplateWeaponAndSearchesUntilOn
   EXPECT_TRUE(gunman.IsIdle());
   EXPECT_EQ(gunman.Target(), nullptr);
 
-  PlacePlayer({12, 0, 0});
+  const StickmanController& player = PlacePlayer({12, 0, 0});
   world().tick();
-  EXPECT_EQ(gunman.Target(), &GameModel::Player->object());
+  EXPECT_EQ(gunman.Target(), &player.object());
   EXPECT_TRUE(gunman.IsChasing());
   RunSeconds(0.5f);
   EXPECT_LT(gunman.transform().position().x, 11.0f);
@@ -203,7 +205,7 @@ TEST_F(EnemyStickmanTest, WithoutAPlayerKeepsItsTemplateWeaponAndSearchesUntilOn
 }
 
 TEST_F(EnemyStickmanTest, ChasesThenStopsToShootOnceCloseAndSeeingThenChasesAgain) {
-  PlacePlayer({0, 0, 25});
+  StickmanController& player = PlacePlayer({0, 0, 25});
   EnemyStickman& gunman = PlaceGunman({0, 0, 0});
   SetUpPlaced();
   std::vector<std::string> steps;
@@ -213,13 +215,12 @@ TEST_F(EnemyStickmanTest, ChasesThenStopsToShootOnceCloseAndSeeingThenChasesAgai
     if (steps.empty() || steps.back() != step) steps.push_back(step);
   }
   EXPECT_EQ(steps, (std::vector<std::string>{"chase", "idle", "attack"}));
-  const float distance =
-      glm::distance(gunman.transform().position(), GameModel::Player->transform().position());
+  const float distance = glm::distance(gunman.transform().position(), player.transform().position());
   EXPECT_LE(distance, gunman.AttackDistance() + 2.0f);
   EXPECT_GE(gunman.TimeSeeingTarget(), 0.3f);
   EXPECT_TRUE(gunman.CanSeeTarget());
 
-  GameModel::Player->transform().set_position({0, 0, 60});
+  player.transform().set_position({0, 0, 60});
   world().run_frames(3);
   EXPECT_TRUE(gunman.IsChasing());
 }
@@ -276,7 +277,7 @@ TEST_F(EnemyStickmanTest, EachWeaponKindDamagesThePlayerAtItsOwnPace) {
     const ShootAnimationKind kind = WeaponTables::GetShootKind(weapon);
     if (kind == ShootAnimationKind::Pistol || kind == ShootAnimationKind::Rifle) {
       // One hit per run of the shot clip.
-      const float clip = gunman._characterAnimationTop->clip(gunman.ShootAnimationName())->length();
+      const float clip = gunman._characterAnimationTop.get()->clip(gunman.ShootAnimationName())->length();
       for (std::size_t i = 1; i < hits.size(); ++i) {
         const float gap = hits[i].time - hits[i - 1].time;
         EXPECT_GE(gap, clip - 1e-4f);
@@ -364,9 +365,9 @@ TEST_F(EnemyStickmanTest, ADestroyedPlayerSendsItIdleAndItFindsTheNextOne) {
   world().run_frames(2);
   EXPECT_TRUE(gunman.IsIdle());
   EXPECT_EQ(gunman.Target(), nullptr);
-  PlacePlayer({15, 0, 0});
+  const StickmanController& next = PlacePlayer({15, 0, 0});
   world().run_frames(2);
-  EXPECT_EQ(gunman.Target(), &GameModel::Player->object());
+  EXPECT_EQ(gunman.Target(), &next.object());
   EXPECT_TRUE(gunman.IsChasing());
 }
 
@@ -445,7 +446,7 @@ TEST_F(EnemyStickmanTest, TheBubbleShowsAtMostOnceEveryTwoSecondsAndIsNeverHidde
   ASSERT_TRUE(gunman.IsFriendlyToPlayer());
   engine::SceneObject& bubble = Bubble(gunman);
   EXPECT_TRUE(bubble.active_self());
-  EXPECT_EQ(gunman._friendSpeechAnimator->current_state(0), "EnemyFriendSpeech");
+  EXPECT_EQ(gunman._friendSpeechAnimator.get()->current_state(0), "EnemyFriendSpeech");
   RunSeconds(3.0f);
   EXPECT_TRUE(bubble.active_self());
 
@@ -564,7 +565,7 @@ TEST_F(EnemyStickmanTest, DropsItsWeaponOnlyWhenThePlayerIsNearAndItHasOne) {
     world().tick();
     if (c.set_up) world().tick();
     const WeaponType weapon = gunman.Weapon();
-    const engine::Vec3 drop_at = gunman._weaponDropPos->transform().position();
+    const engine::Vec3 drop_at = gunman._weaponDropPos.get()->transform().position();
     engine::LogCapture log;
     gunman.GetDamage(2.0f, c.by_player);
     world().tick();

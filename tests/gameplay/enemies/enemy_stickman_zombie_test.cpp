@@ -408,7 +408,7 @@ TEST_F(EnemyStickmanZombieTest, AMissingRagdollTemplateLeavesNoBodyAndTheDeathGo
   engine::Ref<EnemyStickmanZombie> zombie = object->get_component<EnemyStickmanZombie>();
   bare->run_frames(3);
   ASSERT_TRUE(zombie);
-  zombie->GetDamage(2.0f, true);
+  zombie.get()->GetDamage(2.0f, true);
   bare->tick();
   EXPECT_FALSE(zombie);
   EXPECT_TRUE(log.contains("no template at resource path \"Game/RagdollZombie\"")) << log.text();

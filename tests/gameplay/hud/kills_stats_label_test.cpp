@@ -30,8 +30,10 @@ TEST_F(KillsStatsLabelTest, ShowsTheCountAndShrinksAtFourDigits) {
   } cases[] = {{0, "x0", 80}, {12, "x12", 80}, {999, "x999", 80}, {1000, "x1000", 45}, {-3, "x-3", 80}};
   for (const auto& c : cases) {
     label->SetNumber(c.n);
-    EXPECT_EQ(label->_text->text(), c.text);
-    EXPECT_EQ(label->_text->font_size(), c.size);
+    const engine::UiLabel* text = label->_text.get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), c.text);
+    EXPECT_EQ(text->font_size(), c.size);
   }
 }
 

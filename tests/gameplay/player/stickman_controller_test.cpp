@@ -425,8 +425,9 @@ TEST_F(PlayerTest, DeathLeavesOneRagdollOneEventAndTheCamera) {
   EXPECT_NEAR(ragdoll->transform().euler_angles().y, 90.0f, 0.1f);
   EXPECT_TRUE(GameModel::Player.empty());
   EXPECT_FALSE(GameModel::IsPlayerActive);
-  ASSERT_FALSE(camera_ref.empty());
-  EXPECT_EQ(camera_ref->object().parent(), nullptr);
+  const engine::Camera* kept_camera = camera_ref.get();
+  ASSERT_NE(kept_camera, nullptr);
+  EXPECT_EQ(kept_camera->object().parent(), nullptr);
   GameModel::PlayerDied.Unsubscribe(&died, "Count");
 }
 
@@ -443,9 +444,10 @@ TEST_F(PlayerTest, OnDeathTheCameraMovesToThePlayersParent) {
   GameModel::DamagePlayer(1.5f);
   world().tick();
   EXPECT_TRUE(GameModel::Player.empty());
-  ASSERT_FALSE(camera_ref.empty());
-  EXPECT_EQ(camera_ref->object().parent(), &holder);
-  EXPECT_NEAR(glm::length(camera_ref->transform().position() - seen_from), 0.0f, 1e-3f);
+  const engine::Camera* kept_camera = camera_ref.get();
+  ASSERT_NE(kept_camera, nullptr);
+  EXPECT_EQ(kept_camera->object().parent(), &holder);
+  EXPECT_NEAR(glm::length(kept_camera->transform().position() - seen_from), 0.0f, 1e-3f);
 }
 
 TEST_F(PlayerTest, HitsPlayTheHurtSoundAndDrainsDoNot) {

@@ -77,14 +77,16 @@ TEST_F(WeaponFiringTest, FiringAgainRestoresTheVolumeWithoutRestartingTheLoop) {
 TEST_F(WeaponFiringTest, WeaponWithoutGunfireWorksWithShellsAndFlash) {
   WeaponFiring* firing = Firing("Pistol1");
   ASSERT_EQ(Gunfire("Pistol1"), nullptr);
+  const engine::ParticleSystem* shells = firing->_shells.get();
+  ASSERT_NE(shells, nullptr);
   firing->SetFiringEnabled(true);
   EXPECT_TRUE(stickman->find_child("Weapons/Pistol1/Flash")->active_self());
-  EXPECT_TRUE(firing->_shells->emission_enabled());
+  EXPECT_TRUE(shells->emission_enabled());
   world().run_frames(3);
   firing->SetFiringEnabled(false);
   world().run_frames(3);
   EXPECT_FALSE(stickman->find_child("Weapons/Pistol1/Flash")->active_self());
-  EXPECT_FALSE(firing->_shells->emission_enabled());
+  EXPECT_FALSE(shells->emission_enabled());
 }
 
 }  // namespace

@@ -138,5 +138,25 @@ TEST(Event, PassesSeveralArgumentsAndReferences) {
   EXPECT_EQ(total, 40);
 }
 
+TEST(Event, KeptDuplicatesRunPerEntryAndLeaveOneAtATime) {
+  BasicEvent<Duplicates::keep, int> event;
+  std::vector<std::string> calls;
+  auto add = [&](const void* owner, const std::string& name) {
+    event.subscribe(owner, "x", [&calls, name](int v) { calls.push_back(name + ":" + std::to_string(v)); });
+  };
+  add(&owner_a, "a.first");
+  add(&owner_b, "b");
+  add(&owner_a, "a.last");
+  EXPECT_EQ(event.count(&owner_a, "x"), 2u);
+  event.raise(1);
+  event.unsubscribe(&owner_a, "x");
+  event.raise(2);
+  add(&owner_a, "a.again");
+  event.unsubscribe_all(&owner_a);
+  event.raise(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.first:1", "b:1", "a.last:1", "a.first:2", "b:2", "b:3"}));
+  EXPECT_EQ(event.size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/base/log_capture.h"
@@ -12,11 +13,13 @@ namespace {
 using engine::NavMeshBuilder;
 using engine::Vec3;
 
-// A flat square of `size` metres at y 0, wound `clockwise` or not seen from above.
-void add_square(std::vector<Vec3>& vertices, std::vector<int>& indices, float size, bool clockwise) {
+// A flat square of `size` metres at y 0 from `corner`, wound `clockwise` or not seen from above.
+void add_square(std::vector<Vec3>& vertices, std::vector<int>& indices, float size, bool clockwise,
+                const Vec3& corner = Vec3(0.0f)) {
   const int base = static_cast<int>(vertices.size());
-  vertices.insert(vertices.end(),
-                  {{0.0f, 0.0f, 0.0f}, {size, 0.0f, 0.0f}, {size, 0.0f, size}, {0.0f, 0.0f, size}});
+  for (const Vec3& v :
+       {Vec3(0.0f, 0.0f, 0.0f), Vec3(size, 0.0f, 0.0f), Vec3(size, 0.0f, size), Vec3(0.0f, 0.0f, size)})
+    vertices.push_back(corner + v);
   const std::vector<int> quad =
       clockwise ? std::vector<int>{0, 3, 2, 0, 2, 1} : std::vector<int>{0, 1, 2, 0, 2, 3};
   for (int i : quad)
@@ -57,6 +60,58 @@ TEST(NavMeshBuilder, BadIndicesAreReportedAndTheirTrianglesSkipped) {
   EXPECT_EQ(builder.triangle_count(), 2);
   EXPECT_TRUE(log.contains("2 triangles refer to vertices beyond the 4 given")) << log.text();
   EXPECT_TRUE(log.contains("14 indices is not a whole number of triangles")) << log.text();
+}
+
+TEST(NavMeshBuilder, WorldBoundHoldsFiniteNearbyPointsOnly) {
+  const float edge = engine::nav_world_extent;
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::pair<Vec3, bool> cases[] = {
+      {{0.0f, 0.0f, 0.0f}, true},
+      {{edge, -edge, edge}, true},
+      {{-edge, edge, -edge}, true},
+      {{edge * 1.001f, 0.0f, 0.0f}, false},
+      {{0.0f, -edge * 1.001f, 0.0f}, false},
+      {{0.0f, 0.0f, 1e7f}, false},
+      {{-1e30f, 0.0f, 0.0f}, false},
+      {{inf, 0.0f, 0.0f}, false},
+      {{0.0f, -inf, 0.0f}, false},
+      {{0.0f, 0.0f, nan}, false},
+  };
+  for (const auto& [point, inside] : cases)
+    EXPECT_EQ(engine::within_nav_world(point), inside) << point.x << ", " << point.y << ", " << point.z;
+}
+
+// A square ten thousand kilometres wide next to a normal ground: the ground gets its mesh at its own
+// cell size, the square is reported and left out.
+TEST(NavMeshBuilder, TrianglesBeyondTheWorldAreLeftOutAndTheRestBuilds) {
+  engine::LogCapture log;
+  std::vector<Vec3> vertices;
+  std::vector<int> indices;
+  add_square(vertices, indices, 20.0f, false);
+  add_square(vertices, indices, 1e7f, false, Vec3(-5e6f, -1.0f, -5e6f));
+  NavMeshBuilder builder;
+  ASSERT_NE(builder.build(vertices, indices), nullptr);
+  EXPECT_EQ(builder.triangle_count(), 2);
+  EXPECT_EQ(builder.tile_count(), 4);
+  EXPECT_EQ(builder.cell_size(), engine::NavMeshSettings{}.cell_size);
+  EXPECT_EQ(log.count("2 triangles reach beyond 100000 m of the origin; left out"), 1) << log.text();
+}
+
+// Ground spread over kilometres (two yards far apart) needs more tiles than a mesh holds: tiles
+// grow up to their limit, then cells do, and both yards get tiles.
+TEST(NavMeshBuilder, WideWorldGetsCoarserCellsNotHugeTiles) {
+  engine::LogCapture log;
+  std::vector<Vec3> vertices;
+  std::vector<int> indices;
+  add_square(vertices, indices, 40.0f, false);
+  add_square(vertices, indices, 40.0f, false, Vec3(5000.0f, 0.0f, 5000.0f));
+  NavMeshBuilder builder;
+  ASSERT_NE(builder.build(vertices, indices), nullptr);
+  EXPECT_LE(builder.tile_cells(), engine::max_tile_cells);
+  EXPECT_EQ(builder.cell_size(), 0.5f);
+  EXPECT_GE(builder.tile_count(), 2);
+  EXPECT_TRUE(log.contains("cells of 0.5 m instead of 0.25 m")) << log.text();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/base/log_capture.h"
@@ -362,6 +363,39 @@ TEST(NavigationScene, MeshComesFromStaticBoxCollidersOfEveryLoadedScene) {
   for (int frame = 0; frame < 1200 && walker->has_path(); ++frame)
     world->tick();
   EXPECT_LT(distance_xz(walker->transform().position(), east), 0.1f);
+}
+
+// A size or a position typed with too many zeros: the collider is reported by name and left out,
+// the yard around it still gets its mesh.
+TEST(NavigationScene, CollidersBeyondTheWorldAreReportedOnceAndTheRestIsWalkable) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"huge size", R"({"type": "BoxCollider", "size": [1e7, 1, 1e7]})"},
+      {"far position", R"({"type": "BoxCollider", "center": [0, 0, 2e5], "size": [4, 1, 4]})"},
+      {"both, twice", R"({"type": "BoxCollider", "size": [1e7, 1, 1e7]},
+                       {"type": "BoxCollider", "center": [1e9, 0, 0], "size": [4, 1, 4]})"},
+  };
+  for (const auto& [name, colliders] : cases) {
+    SCOPED_TRACE(name);
+    TestContent content;
+    content.scene("Yard", std::string(R"({"objects": [
+      {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+      {"name": "Level", "children": [{"name": "Slab", "position": [0, -3, 0], "components": [)") +
+                              colliders + "]}]}]}");
+    auto world = content.make_world();
+    engine::LogCapture log;
+    world->load_scene("Yard");
+    world->tick();
+    auto* nav = world->system<engine::Navigation>();
+    ASSERT_TRUE(nav->has_nav_mesh());
+    Vec3 hit;
+    for (const Vec3& at : {Vec3(-6.0f, 0.0f, 6.0f), Vec3(6.0f, 0.0f, -6.0f)}) {
+      ASSERT_TRUE(nav->sample_position(at, 1.0f, hit)) << at.x << ", " << at.z;
+      EXPECT_LT(std::fabs(hit.y), 0.1f);
+    }
+    EXPECT_EQ(log.count("a collider of \"Level/Slab\" reaches beyond 100000 m of the origin; left out"), 1)
+        << log.text();
+    EXPECT_EQ(log.count("beyond"), 1) << log.text();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/services/settings_store.h"
 
+#include <fmt/format.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -8,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -100,6 +103,56 @@ void set_value(SettingsStore& store, const std::string& key, const Value& value)
   } else {
     store.set_string(key, std::get<std::string>(value));
   }
+}
+
+// Runs `body` in a child process and returns the text it produced. Root ignores permission bits,
+// so a child started as root first becomes the unprivileged "nobody" user: tests of files and
+// folders the game may not write then run the same for every user.
+std::string run_as_ordinary_user(const std::function<std::string()>& body) {
+  int out[2];
+  if (pipe(out) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child == -1) return "fork failed";
+  if (child == 0) {
+    close(out[0]);
+    constexpr uid_t nobody = 65534;
+    std::string text;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
+      text = "cannot drop root";
+    } else {
+      text = body();
+    }
+    for (std::size_t done = 0; done < text.size();) {
+      const ssize_t n = write(out[1], text.data() + done, text.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return text;
+}
+
+// Leaves the store's last commits in its -wal file, as a process killed while playing does: the
+// child exits without closing the store, so nothing is checkpointed into the database file.
+void write_and_die(const fs::path& file, std::string_view key, int value) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    auto store = SettingsStore::open(file).release();
+    store->set_int(key, value);
+    _exit(store->is_persistent() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 class SettingsStoreFile : public ::testing::Test {
@@ -453,27 +506,158 @@ TEST_F(SettingsStoreFile, FailedWriteWarnsOnceAndKeepsTheValueInMemory) {
   }
 }
 
-// Root ignores permission bits, so this runs only for ordinary users.
 TEST_F(SettingsStoreFile, ReadOnlyFileIsReadButNeverChanged) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
   {
     auto store = SettingsStore::open(path_);
     store->set_int("volume", 6);
   }
   ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
   const std::string original = read_bytes(path_);
 
-  LogCapture cap;
-  {
+  const std::string seen = run_as_ordinary_user([&] {
+    LogCapture cap;
     auto store = SettingsStore::open(path_);
-    EXPECT_FALSE(store->is_persistent());
-    EXPECT_TRUE(cap.contains(path_.string())) << cap.text();
-    EXPECT_EQ(store->get_int("volume", 0), 6);
+    std::string text =
+        fmt::format("persistent {} volume {}", store->is_persistent(), store->get_int("volume", 0));
     store->set_int("volume", 7);
-    EXPECT_EQ(store->get_int("volume", 0), 7);
-  }
+    return fmt::format("{} then {}\n{}", text, store->get_int("volume", 0), cap.text());
+  });
+  EXPECT_TRUE(seen.starts_with("persistent false volume 6 then 7\n")) << seen;
+  EXPECT_NE(seen.find(path_.string()), std::string::npos) << seen;
   EXPECT_TRUE(read_bytes(path_) == original) << "a read-only file was changed";
   EXPECT_TRUE(moved_aside(dir_).empty());
+}
+
+// A data folder the game may not write still holds the player's progress: it is read whole (the
+// -wal file included, whatever side files are there) and play goes on with it, writes kept in
+// memory, the files left as they were.
+TEST_F(SettingsStoreFile, ReadOnlyFolderIsReadWholeAndNeverChanged) {
+  const fs::path wal = path_.string() + "-wal";
+  const fs::path shm = path_.string() + "-shm";
+  struct Case {
+    const char* name;
+    mode_t file_mode;  // Of the database; 0666 lets the child write it, 0644 does not.
+    mode_t side_mode;  // Of the -wal and -shm files.
+    bool killed;       // The last session was killed, so its commits are only in the -wal file.
+    bool remove_shm;   // The -wal file has no -shm beside it.
+  };
+  const Case cases[] = {
+      {"writable file, closed cleanly", 0666, 0, false, false},
+      {"read-only file, closed cleanly", 0644, 0, false, false},
+      {"read-only files, killed, -wal and -shm left", 0644, 0644, true, false},
+      {"read-only files, killed, -wal alone", 0644, 0644, true, true},
+      {"writable file, read-only -wal and -shm", 0666, 0644, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    for (const fs::path& f : {path_, wal, shm})
+      fs::remove(f);
+    {
+      auto store = SettingsStore::open(path_);
+      store->set_int("volume", 6);
+      store->set_int("coins", 5);
+    }
+    if (c.killed) write_and_die(path_, "coins", 1234);
+    if (c.remove_shm) fs::remove(shm);
+    ASSERT_EQ(fs::exists(wal), c.killed);
+    ASSERT_EQ(chmod(path_.c_str(), c.file_mode), 0);
+    for (const fs::path& f : {wal, shm}) {
+      if (fs::exists(f)) {
+        ASSERT_EQ(chmod(f.c_str(), c.side_mode), 0);
+      }
+    }
+    ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+    const std::string original = read_bytes(path_);
+    const std::string original_wal = c.killed ? read_bytes(wal) : "";
+
+    const std::string seen = run_as_ordinary_user([&] {
+      LogCapture cap;
+      auto store = SettingsStore::open(path_);
+      std::string text = fmt::format("persistent {} volume {} coins {}", store->is_persistent(),
+                                     store->get_int("volume", 0), store->get_int("coins", 0));
+      store->set_int("volume", 7);
+      return fmt::format("{} then {}\n{}", text, store->get_int("volume", 0), cap.text());
+    });
+    const std::string coins = c.killed ? "1234" : "5";
+    EXPECT_TRUE(seen.starts_with("persistent false volume 6 coins " + coins + " then 7\n")) << seen;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'), 2) << "one warning, at open: " << seen;
+    EXPECT_NE(seen.find(path_.string()), std::string::npos) << seen;
+    EXPECT_NE(seen.find("progress will not be saved"), std::string::npos) << seen;
+    EXPECT_TRUE(read_bytes(path_) == original) << "the database file was changed";
+    EXPECT_TRUE(!c.killed || read_bytes(wal) == original_wal) << "the -wal file was changed";
+    EXPECT_TRUE(moved_aside(dir_).empty());
+  }
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+}
+
+TEST_F(SettingsStoreFile, CorruptFileInAReadOnlyFolderIsLeftAsItIs) {
+  const std::string bytes = garbage(8192, 7);
+  write_bytes(path_, bytes);
+  ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+  const std::string seen = run_as_ordinary_user([&] {
+    LogCapture cap;
+    auto store = SettingsStore::open(path_);
+    store->set_int("volume", 7);
+    return fmt::format("persistent {} volume {}\n{}", store->is_persistent(), store->get_int("volume", 0),
+                       cap.text());
+  });
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  EXPECT_TRUE(seen.starts_with("persistent false volume 7\n")) << seen;
+  EXPECT_NE(seen.find(path_.string() + " (the file is read-only) nor read it"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("settings start from defaults"), std::string::npos) << seen;
+  EXPECT_TRUE(read_bytes(path_) == bytes);
+  EXPECT_TRUE(moved_aside(dir_).empty());
+}
+
+// Game instances started together (a launcher opening two) race to create the store: each waits
+// for the other's lock instead of giving up on the file.
+TEST_F(SettingsStoreFile, ProcessesOpeningANewStoreAtOnceAllKeepIt) {
+  constexpr int rounds = 10;
+  constexpr int processes = 8;
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE(round);
+    for (const char* suffix : {"", "-wal", "-shm"})
+      fs::remove(path_.string() + suffix);
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<std::pair<pid_t, int>> children;
+    for (int i = 0; i < processes; ++i) {
+      int out[2];
+      ASSERT_EQ(pipe(out), 0);
+      const pid_t child = fork();
+      ASSERT_NE(child, -1);
+      if (child == 0) {
+        close(start[1]);
+        close(out[0]);
+        char go = 0;
+        // Every child blocks here until the parent closes the pipe, then all open at one moment.
+        if (read(start[0], &go, 1) < 0) _exit(1);
+        LogCapture cap;
+        auto store = SettingsStore::open(path_);
+        store->set_int("instance_" + std::to_string(i), i);
+        const std::string text = (store->is_persistent() ? "y" : "n") + cap.text();
+        if (write(out[1], text.data(), text.size()) < 0) _exit(1);
+        _exit(0);
+      }
+      close(out[1]);
+      children.emplace_back(child, out[0]);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const auto& [child, out] : children) {
+      std::string text;
+      char buffer[4096];
+      for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+      close(out);
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_EQ(text, "y") << "an instance fell back to memory: " << text;
+    }
+    EXPECT_EQ(query_int(path_, "SELECT count(*) FROM settings"), processes);
+  }
 }
 
 TEST(SettingsStore, InMemoryStoreWorksWithoutAFile) {
