@@ -33,6 +33,13 @@ enum class Mode {
   Chase,  // flagged
 };
 
+template <typename T, int N, bool keep_duplicates>
+struct Buffer {};
+template <int MaxCount>  // flagged
+struct Capped {};
+template <typename value_type>  // flagged
+struct Holder {};
+
 struct is_probe {};
 struct probe_state {};  // flagged
 
