@@ -4,8 +4,9 @@ PACKAGES := cmake ninja-build g++ pkg-config libbullet-dev librecast-dev libglm-
             libbenchmark-dev clang-format clang-tidy
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 ARGS ?=
+TIDY_JOBS ?= 8
 
-.PHONY: deps configure build release test asan run bench format clean
+.PHONY: deps configure build release test asan run bench format tidy clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -38,6 +39,15 @@ bench: release
 
 format:
 	find src app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+# clang-tidy over every source of src/ and app/ with the dev build's compile commands; any finding
+# fails it. The configs are .clang-tidy in the root, src/, src/platform/ and app/.
+tidy: private SHELL := bash
+tidy: private .SHELLFLAGS := -o pipefail -c
+tidy: deps
+	cmake --preset dev >/dev/null
+	@find src app -name '*.cpp' | sort | xargs -P $(TIDY_JOBS) -n 2 clang-tidy-14 -p build/dev --quiet 2>&1 \
+	  | { grep -vE '^[0-9]+ (warning|error)s? (and [0-9]+ (warning|error)s? )?generated\.$$' || true; }
 
 clean:
 	rm -rf build

@@ -43,7 +43,9 @@ const CLI::Validator not_empty(
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception escaping here is a programmer's error (a bad option set-up, memory exhausted):
+// terminating with it is the assertion we want.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   CLI::App app{"fivezones: a third-person stickman shooter"};
   app.set_version_flag("--version", "fivezones " FIVEZONES_VERSION);
   app.require_subcommand(0, 1);

@@ -11,7 +11,7 @@ namespace {
 
 engine::World* bound_world = nullptr;
 
-engine::SettingsStore& unbound_store() {
+engine::SettingsStore& UnboundStore() {
   static std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::in_memory();
   return *store;
 }
@@ -27,7 +27,7 @@ engine::World* GameWorld::Get() {
 }
 
 engine::SettingsStore& GameWorld::Settings() {
-  return bound_world ? bound_world->settings() : unbound_store();
+  return bound_world ? bound_world->settings() : UnboundStore();
 }
 
 engine::AnalyticsService& GameWorld::Analytics() {

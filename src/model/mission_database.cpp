@@ -29,7 +29,7 @@ struct State {
   bool initialised = false;
 };
 
-State& state() {
+State& SharedState() {
   static State s;
   return s;
 }
@@ -41,7 +41,7 @@ struct MissionRow {
   ObjectiveType type;
   float target;
   std::initializer_list<std::pair<EnemyType, int>> spawns;  // (kind, equal entries in a row)
-  std::string_view icon = "";                               // empty: the objective type's icon
+  std::string_view icon;                                    // empty: the objective type's icon
 };
 
 std::vector<EnemyType> Weighted(std::initializer_list<std::pair<EnemyType, int>> spawns) {
@@ -126,7 +126,7 @@ bool ZoneExists(int zone) {
 
 // The zone's missions, or null for a zone that does not exist or a table not built yet.
 const std::vector<Mission>* ZoneMissions(int zone) {
-  const auto& zones = state().zones;
+  const auto& zones = SharedState().zones;
   if (zone < 0 || static_cast<std::size_t>(zone) >= zones.size()) return nullptr;
   return &zones[static_cast<std::size_t>(zone)];
 }
@@ -176,7 +176,7 @@ const Sentence* FindSentence(ObjectiveType type) {
 }  // namespace
 
 void MissionDatabase::Init() {
-  State& s = state();
+  State& s = SharedState();
   if (s.initialised) return;
   s.zone_names = {"Sticktown", "Z City", "Northumbria", "Detroit 2035", "Kill Kill! Kill!!"};
   s.zones = BuildZones();
@@ -184,19 +184,19 @@ void MissionDatabase::Init() {
 }
 
 bool MissionDatabase::IsInitialised() {
-  return state().initialised;
+  return SharedState().initialised;
 }
 
 const std::vector<std::vector<Mission>>& MissionDatabase::Zones() {
-  return state().zones;
+  return SharedState().zones;
 }
 
 const std::array<std::string, MissionDatabase::ZoneCount>& MissionDatabase::ZoneNames() {
-  return state().zone_names;
+  return SharedState().zone_names;
 }
 
 std::string_view MissionDatabase::ZoneName(int zone) {
-  return ZoneExists(zone) ? std::string_view(state().zone_names[static_cast<std::size_t>(zone)]) : "";
+  return ZoneExists(zone) ? std::string_view(SharedState().zone_names[static_cast<std::size_t>(zone)]) : "";
 }
 
 int MissionDatabase::CompletedCount(int zone) {
@@ -204,7 +204,7 @@ int MissionDatabase::CompletedCount(int zone) {
   if (missions == nullptr) return 0;
   // The map and HUD ask every frame; the count only changes when the store does.
   const engine::SettingsStore& store = GameWorld::Settings();
-  CountCache& cache = state().completed_counts[static_cast<std::size_t>(zone)];
+  CountCache& cache = SharedState().completed_counts[static_cast<std::size_t>(zone)];
   if (cache.revision == store.revision()) return cache.count;
   int count = 0;
   for (const Mission& mission : *missions)
@@ -271,7 +271,7 @@ std::string MissionDatabase::ObjectiveText(const MissionObjective& objective) {
 }
 
 void MissionDatabase::ResetForTests() {
-  state() = State{};
+  SharedState() = State{};
 }
 
 }  // namespace fivezones

@@ -17,7 +17,7 @@ struct Tables {
   bool init_run = false;
 };
 
-Tables& tables() {
+Tables& SharedTables() {
   static Tables t;
   return t;
 }
@@ -53,7 +53,7 @@ V Lookup(const std::map<WeaponType, V>& table, WeaponType weapon, V fallback, st
 }  // namespace
 
 void WeaponTables::Build() {
-  Tables& t = tables();
+  Tables& t = SharedTables();
   if (t.built) return;
   for (const Row& row : kRows)
     t.arms_pose.emplace(row.weapon, row.arms_pose);
@@ -68,32 +68,32 @@ void WeaponTables::Build() {
 
 void WeaponTables::Init() {
   Build();
-  tables().init_run = true;
+  SharedTables().init_run = true;
 }
 
 ShootAnimationKind WeaponTables::GetShootKind(WeaponType weapon) {
-  if (!tables().init_run) return ShootAnimationKind::None;
-  return Lookup(tables().shoot_kind, weapon, ShootAnimationKind::None, "shoot kind");
+  if (!SharedTables().init_run) return ShootAnimationKind::None;
+  return Lookup(SharedTables().shoot_kind, weapon, ShootAnimationKind::None, "shoot kind");
 }
 
 const std::map<WeaponType, ArmsPose>& WeaponTables::ArmsPoseByWeapon() {
   Build();
-  return tables().arms_pose;
+  return SharedTables().arms_pose;
 }
 
 const std::map<WeaponType, ShootAnimationKind>& WeaponTables::ShootKindByWeapon() {
   Build();
-  return tables().shoot_kind;
+  return SharedTables().shoot_kind;
 }
 
 const std::map<WeaponType, int>& WeaponTables::AmmoByWeapon() {
   Build();
-  return tables().ammo;
+  return SharedTables().ammo;
 }
 
 const std::map<WeaponType, float>& WeaponTables::DamageByWeapon() {
   Build();
-  return tables().damage;
+  return SharedTables().damage;
 }
 
 ArmsPose WeaponTables::GetArmsPose(WeaponType weapon) {
@@ -109,7 +109,7 @@ float WeaponTables::GetDamage(WeaponType weapon) {
 }
 
 void WeaponTables::ResetForTests() {
-  tables() = Tables{};
+  SharedTables() = Tables{};
 }
 
 }  // namespace fivezones

@@ -74,8 +74,8 @@ void EnemySpawner::drawPointKinds() {
 }
 
 void EnemySpawner::StartSpawn() {
-  minSpawnDistance = openingMinDistance;
-  maxSpawnDistance = openingMaxDistance;
+  minSpawnDistance = kOpeningMinDistance;
+  maxSpawnDistance = kOpeningMaxDistance;
   if (!GameModel::Enemies) GameModel::Enemies.emplace();
   if (_positions.empty()) return;
   invoke("spawnOpeningWave", 0.01f, [this] { spawnOpeningWave(); });
@@ -92,8 +92,8 @@ void EnemySpawner::on_update() {
 void EnemySpawner::spawnOpeningWave() {
   for (int i = 0; i < kOpeningWaveSize; ++i)
     spawnOne();
-  minSpawnDistance = laterMinDistance;
-  maxSpawnDistance = laterMaxDistance;
+  minSpawnDistance = kLaterMinDistance;
+  maxSpawnDistance = kLaterMaxDistance;
 }
 
 void EnemySpawner::purgeEnemyListLater() {

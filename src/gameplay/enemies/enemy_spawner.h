@@ -49,12 +49,12 @@ class EnemySpawner : public engine::Component {
   // Tries made for the current spawn.
   int attempts = 0;
   // Distance bands from the player, metres, bounds excluded.
-  static constexpr float openingMinDistance = 10.0f;
-  static constexpr float openingMaxDistance = 80.0f;
-  static constexpr float laterMinDistance = 80.0f;
-  static constexpr float laterMaxDistance = 160.0f;
-  float minSpawnDistance = openingMinDistance;
-  float maxSpawnDistance = openingMaxDistance;
+  static constexpr float kOpeningMinDistance = 10.0f;
+  static constexpr float kOpeningMaxDistance = 80.0f;
+  static constexpr float kLaterMinDistance = 80.0f;
+  static constexpr float kLaterMaxDistance = 160.0f;
+  float minSpawnDistance = kOpeningMinDistance;
+  float maxSpawnDistance = kOpeningMaxDistance;
   // The kind of each point, drawn when the spawner starts.
   std::vector<EnemyType> _positionEnemyTypes;
   // Distance from the player of the point chosen last, metres.

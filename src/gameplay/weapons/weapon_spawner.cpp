@@ -24,7 +24,7 @@ void WeaponSpawner::on_update() {
 
 void WeaponSpawner::StartEmpty() {
   timer = static_cast<float>(world().random().range(MinRefillSeconds, MaxRefillSeconds + 1));
-  countingDown_ = true;
+  countingDown = true;
   updateStep = [this] { CountdownStep(); };
 }
 
@@ -42,7 +42,7 @@ WeaponType WeaponSpawner::PlacedWeapon(WeaponType drawn, bool allowPistols) {
 
 void WeaponSpawner::SpawnWeapon() {
   updateStep = [this] { IdleStep(); };
-  countingDown_ = false;
+  countingDown = false;
   const int count = static_cast<int>(std::size(kAllWeaponTypes));
   const WeaponType drawn = kAllWeaponTypes[world().random().range(0, count)];
   const WeaponType weapon = PlacedWeapon(drawn, _allowPistols);

@@ -31,7 +31,7 @@ class WeaponSpawner : public engine::Component {
 
   // Seconds left before the refill; meaningful while counting down.
   float Timer() const { return timer; }
-  bool IsCountingDown() const { return countingDown_; }
+  bool IsCountingDown() const { return countingDown; }
 
   // Whether the spot may offer Pistol1 and Pistol2.
   bool _allowPistols = true;
@@ -43,7 +43,7 @@ class WeaponSpawner : public engine::Component {
   std::function<void()> updateStep = [this] { IdleStep(); };
   // Seconds left before the refill.
   float timer = 0.0f;
-  bool countingDown_ = false;
+  bool countingDown = false;
 };
 
 }  // namespace fivezones

@@ -100,7 +100,7 @@ class BasicEvent {
 
  private:
   struct Entry {
-    const void* owner;
+    const void* owner = nullptr;
     std::string key;
     // Shared so copying the list on a change does not copy what handlers captured.
     std::shared_ptr<const Handler> fn;

@@ -23,19 +23,19 @@ spdlog::level::level_enum to_spdlog(Level lvl) {
   return spdlog::level::off;
 }
 
-struct log_state {
+struct LogState {
   std::shared_ptr<spdlog::sinks::dist_sink_mt> sinks = std::make_shared<spdlog::sinks::dist_sink_mt>();
   std::shared_ptr<spdlog::sinks::sink> console;
   spdlog::logger logger{"fivezones", sinks};
 
-  log_state() {
+  LogState() {
     logger.set_level(spdlog::level::trace);
     logger.set_pattern("%v");
   }
 };
 
-log_state& state() {
-  static log_state s;
+LogState& state() {
+  static LogState s;
   return s;
 }
 

@@ -26,7 +26,7 @@ class ComponentRegistry {
  private:
   struct Type {
     std::function<std::unique_ptr<Component>()> make;
-    std::uint32_t hooks;
+    std::uint32_t hooks = 0;
   };
   std::map<std::string, Type, std::less<>> types_;
 };

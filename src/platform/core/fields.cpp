@@ -81,7 +81,7 @@ const nlohmann::json* Fields::take(std::string_view name) {
 
 void Fields::report_unknown_keys() {
   for (const auto& [key, value] : source_.items()) {
-    if (key == "type" || key == "enabled" || read_keys_.count(key)) continue;
+    if (key == "type" || key == "enabled" || read_keys_.contains(key)) continue;
     report(component_type_ + "." + key, "unknown field");
   }
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/base/log.h"
 #include "platform/core/component_registry.h"
@@ -159,7 +160,7 @@ struct Navigation::Impl {
                             corners, flags, nullptr, &count, max_corners);
     float total = 0.0f;
     const float* from = ag.npos;
-    for (int i = 0; i < count; ++i) {
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
       total += std::sqrt(dtVdistSqr(from, &corners[i * 3]));
       from = &corners[i * 3];
     }
@@ -234,7 +235,7 @@ struct Navigation::Impl {
     }
     float left = 0.0f;
     const float* from = ag.npos;
-    for (int i = 0; i < ag.ncorners; ++i) {
+    for (std::ptrdiff_t i = 0; i < ag.ncorners; ++i) {
       left += std::sqrt(dtVdistSqr(from, &ag.cornerVerts[i * 3]));
       from = &ag.cornerVerts[i * 3];
     }

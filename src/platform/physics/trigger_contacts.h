@@ -37,14 +37,14 @@ class TriggerContacts {
 
  private:
   struct Contact {
-    std::uint64_t key;
+    std::uint64_t key = 0;
     Ref<Collider> a;
     Ref<Collider> b;
-    std::uint32_t id_a;
-    std::uint32_t id_b;
+    std::uint32_t id_a = 0;
+    std::uint32_t id_b = 0;
     Ref<SceneObject> carrier_a;
     Ref<SceneObject> carrier_b;
-    bool enter;
+    bool enter = false;
   };
 
   // The side's collider, or null once it is destroyed or has left the physics world since the step.

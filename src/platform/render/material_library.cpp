@@ -119,7 +119,7 @@ void MaterialLibrary::load_entry(const std::string& name, const nlohmann::json& 
         Material::TextureSlot slot;
         std::string error;
         if (!read_slot(slot_value, slot, error)) {
-          report("texture slot \"" + slot_name + "\": " + error);
+          report(fmt::format("texture slot \"{}\": {}", slot_name, error));
           continue;
         }
         material.set_texture(slot_name, slot.texture);

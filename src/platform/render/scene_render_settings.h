@@ -25,18 +25,18 @@ class SceneRenderSettings : public Component {
   void apply() const;
 
  private:
-  inline static const RenderSettings defaults_{};
+  inline static const RenderSettings defaults{};
 
-  bool fog_ = defaults_.fog();
-  FogMode fog_mode_ = defaults_.fog_mode();
-  Color fog_color_ = defaults_.fog_color();
-  float fog_start_ = defaults_.fog_start();
-  float fog_end_ = defaults_.fog_end();
-  float fog_density_ = defaults_.fog_density();
-  Color ambient_light_ = defaults_.ambient_light();
-  float ambient_intensity_ = defaults_.ambient_intensity();
-  AmbientMode ambient_mode_ = defaults_.ambient_mode();
-  std::string skybox_ = defaults_.skybox();
+  bool fog_ = defaults.fog();
+  FogMode fog_mode_ = defaults.fog_mode();
+  Color fog_color_ = defaults.fog_color();
+  float fog_start_ = defaults.fog_start();
+  float fog_end_ = defaults.fog_end();
+  float fog_density_ = defaults.fog_density();
+  Color ambient_light_ = defaults.ambient_light();
+  float ambient_intensity_ = defaults.ambient_intensity();
+  AmbientMode ambient_mode_ = defaults.ambient_mode();
+  std::string skybox_ = defaults.skybox();
 };
 
 }  // namespace engine

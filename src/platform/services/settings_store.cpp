@@ -1,7 +1,7 @@
 #include "platform/services/settings_store.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
+#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): mkdtemp is POSIX, declared here only
 
 #include <cfloat>
 #include <chrono>
