@@ -88,6 +88,10 @@ class NavAgent : public Component {
   int crowd_index_ = -1;
   // Where the agent last put the transform, to notice moves made from outside.
   Vec3 placed_at_{0.0f};
+  // Where the last plan aimed: the destination, or the near edge of a body standing on it; in the
+  // second case it is closing in on that body.
+  Vec3 aimed_at_{0.0f};
+  bool closing_in_ = false;
   // The destination on the mesh and the point the current path was planned to.
   Vec3 target_on_mesh_{0.0f};
   Vec3 planned_to_{0.0f};

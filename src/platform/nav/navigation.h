@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class CharacterBody;
 class ComponentRegistry;
 class NavAgent;
 class World;
@@ -69,11 +70,15 @@ class Navigation : public WorldSystem {
   void follow_transform(NavAgent& agent);
   void check_arrival(NavAgent& agent);
   void write_back(NavAgent& agent, float dt);
+  void place_bodies();
+  Vec3 aim(const NavAgent& agent) const;
 
   World& world_;
   NavMeshSettings settings_;
   std::unique_ptr<Impl> impl_;
   std::vector<NavAgent*> agents_;
+  // The character bodies placed in the crowd this frame; kept to reuse its memory.
+  std::vector<CharacterBody*> bodies_;
   bool warned_no_mesh_ = false;
 };
 
