@@ -58,8 +58,9 @@ class NavAgent : public Component {
   // It counts as arrived this many metres short of the destination.
   float stopping_distance() const { return stopping_distance_; }
   void set_stopping_distance(float metres) { stopping_distance_ = metres; }
-  // Metres; used to keep agents apart.
+  // Metres; used to keep agents apart, and out of character bodies.
   float radius() const { return radius_; }
+  void set_radius(float radius);
   float height() const { return height_; }
   // True: slows down into the destination; false: stops dead on arrival.
   bool auto_braking() const { return auto_braking_; }

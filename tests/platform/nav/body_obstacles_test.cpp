@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -68,6 +69,7 @@ class BodyObstaclesTest : public ::testing::Test {
     capsule->set_center({0.0f, 1.0f, 0.0f});
     auto* a = o.add_component<NavAgent>();
     a->set_speed(4.5f);
+    a->set_radius(agent_radius);
     a->set_acceleration(10.0f);
     return *a;
   }
@@ -158,6 +160,7 @@ TEST_F(BodyObstaclesTest, AgentsConvergingKeepApart) {
       closest = std::min(closest, distance_xz(at(a), at(b)));
     }
     EXPECT_GE(closest, 2.0f * agent_radius - tolerance);
+    std::fprintf(stderr, "closest %f\n", closest);
   }
 }
 
