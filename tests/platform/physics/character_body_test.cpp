@@ -200,6 +200,20 @@ TEST_F(CharacterBodyTest, MeetsWhatWasMovedThisFrameWhereItIsNow) {
   }
 }
 
+TEST_F(CharacterBodyTest, ABodyOfItsOwnThatItCarriesShowsInQueriesWhereItMovedTo) {
+  CharacterBody& hero = character({0, skin, 0});
+  SceneObject& shield = box("Shield", {0, 3.5f, 0}, {1, 1, 1});
+  shield.set_parent(&hero.object());
+  shield.add_component<engine::Rigidbody>()->set_kinematic(true);
+  engine::PhysicsWorld& physics = *world->system<engine::PhysicsWorld>();
+  walk(hero, {0, 0, 0}, 10);
+  EXPECT_TRUE(physics.raycast({0, 10, 0}, {0, -1, 0}, 7.0f));
+  hero.move({2, 0, 0});
+  // The shield is its own body, not one of the hero's colliders, and came along all the same.
+  EXPECT_FALSE(physics.raycast({0, 10, 0}, {0, -1, 0}, 7.0f));
+  EXPECT_TRUE(physics.raycast({2, 10, 0}, {0, -1, 0}, 7.0f));
+}
+
 TEST_F(CharacterBodyTest, ClimbsAStepUpToItsStepOffsetButNotATallerOne) {
   struct Case {
     float height;
