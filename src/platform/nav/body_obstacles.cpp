@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/physics/character_body.h"
 
@@ -15,8 +16,6 @@ namespace {
 // Half extents of the box searched for the mesh under a body, metres: a jumping body still counts
 // where it will land.
 constexpr float under_body_extents[3] = {2.0f, 4.0f, 2.0f};
-// An agent put out of a disc stands this far (metres) outside it, so rounding keeps it out.
-constexpr float clearance = 1e-3f;
 
 Vec3 flat(const Vec3& v) {
   return {v.x, 0.0f, v.z};
@@ -44,11 +43,13 @@ Vec3 way_out(const Vec3& offset, const Vec3& velocity) {
 // Puts the proxy agent at `index` where its body stands on the mesh, as big as the body's disc.
 void place_proxy(dtCrowd& crowd, int index, dtPolyRef ref, const Vec3& position, float radius, float height,
                  const Vec3& velocity) {
-  // Never steered and never pushed: no speed of its own, and no wider look around than its size.
+  // Never steered: no look around wider than its size, and it stops dead within the update (its
+  // velocity only tells others' avoidance where the body is heading; moving it is the body's business).
   dtCrowdAgentParams params{};
   params.radius = radius;
   params.height = 2.0f * height;
   params.collisionQueryRange = radius;
+  params.maxAcceleration = std::numeric_limits<float>::max();
   crowd.updateAgentParameters(index, &params);
   dtCrowdAgent& ag = *crowd.getEditableAgent(index);
   ag.corridor.reset(ref, &position.x);
@@ -56,10 +57,9 @@ void place_proxy(dtCrowd& crowd, int index, dtPolyRef ref, const Vec3& position,
   ag.state = DT_CROWDAGENT_STATE_WALKING;
   ag.targetState = DT_CROWDAGENT_TARGET_NONE;
   ag.ncorners = 0;
-  // Others' avoidance reads where it is heading; with no acceleration the crowd keeps this velocity.
-  for (float* v : {ag.vel, ag.nvel, ag.dvel})
-    store(v, flat(velocity));
-  store(ag.disp, Vec3(0.0f));
+  store(ag.vel, flat(velocity));
+  for (float* v : {ag.nvel, ag.dvel, ag.disp})
+    store(v, Vec3(0.0f));
   ag.desiredSpeed = 0.0f;
 }
 
@@ -101,7 +101,7 @@ bool BodyObstacles::place(dtCrowd& crowd, const dtNavMeshQuery& query, const dtQ
     Proxy& proxy = *found;
     proxy.seen = true;
     proxy.position = to_vec3(snapped);
-    proxy.radius = shape.radius + std::max(body->skin(), 0.0f);
+    proxy.radius = shape.radius;
     proxy.height = height;
     place_proxy(crowd, proxy.index, ref, proxy.position, proxy.radius, proxy.height, body->velocity());
   }
@@ -122,7 +122,7 @@ void BodyObstacles::keep_out(dtCrowd& crowd, dtNavMeshQuery& query, const dtQuer
     const Vec3 at = to_vec3(ag.npos);
     if (!within(proxy, at, ag.params.radius)) continue;
     const Vec3 out = way_out(flat(at - proxy.position), to_vec3(ag.vel));
-    const Vec3 goal = proxy.position + out * (proxy.radius + ag.params.radius + clearance);
+    const Vec3 goal = proxy.position + out * (proxy.radius + ag.params.radius);
     const Vec3 target(goal.x, at.y, goal.z);
     ag.corridor.movePosition(&target.x, &query, &filter);
     dtVcopy(ag.npos, ag.corridor.getPos());
@@ -140,7 +140,7 @@ Vec3 BodyObstacles::clear_of(const Vec3& target, const Vec3& from, float radius,
   for (const Proxy& proxy : proxies_) {
     if (!within(proxy, result, radius) || !within(proxy, from, radius + reach)) continue;
     const Vec3 out = way_out(flat(from - proxy.position), Vec3(0.0f));
-    const Vec3 edge = proxy.position + out * (proxy.radius + radius + clearance);
+    const Vec3 edge = proxy.position + out * (proxy.radius + radius);
     result = {edge.x, result.y, edge.z};
   }
   return result;

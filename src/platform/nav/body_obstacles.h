@@ -46,7 +46,8 @@ class BodyObstacles {
     // The body's stay in the physics world, which names it across frames.
     std::uint32_t body_id = 0;
     int index = -1;
-    // Where the body stands on the mesh, metres; the disc's radius is the body's with its skin.
+    // Where the body stands on the mesh, and its radius, metres. It keeps its skin clear of the
+    // agents' colliders itself; the disc keeps agents from walking into it.
     Vec3 position{0.0f};
     float radius = 0.0f;
     float height = 0.0f;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -107,8 +106,8 @@ TEST_F(BodyObstaclesTest, AgentSentIntoABodyStopsOnItsNearSideAndNeverInsideIt) 
     }
     EXPECT_GE(closest, body_radius + agent_radius - tolerance);
     // It came up to the body, on the side it came from.
-    EXPECT_LT(distance_xz(at(melee), at(body)), body_radius + body_skin + agent_radius + 0.3f);
-    EXPECT_LT(at(melee).z, -0.5f);
+    EXPECT_LT(distance_xz(at(melee), at(body)), body_radius + agent_radius + 0.1f);
+    EXPECT_LT(at(melee).z, -0.3f);
     EXPECT_FALSE(melee.has_path()) << "as close as it can come counts as there";
   }
 }
@@ -160,8 +159,63 @@ TEST_F(BodyObstaclesTest, AgentsConvergingKeepApart) {
       closest = std::min(closest, distance_xz(at(a), at(b)));
     }
     EXPECT_GE(closest, 2.0f * agent_radius - tolerance);
-    std::fprintf(stderr, "closest %f\n", closest);
   }
+}
+
+TEST_F(BodyObstaclesTest, BodyWalkingIntoAStandingAgentStopsAtItsCollider) {
+  NavAgent& standing = agent("Melee", {3.0f, 0.0f, 0.0f});
+  CharacterBody& body = player({0.0f, 0.0f, 0.0f});
+  for (int frame = 0; frame < 120; ++frame) {
+    body.simple_move({3.0f, 0.0f, 0.0f});
+    world->tick();
+  }
+  // Stopped by the agent's capsule, its skin away; the agent was not shoved.
+  EXPECT_NEAR(at(body).x, 3.0f - agent_radius - body_radius - body_skin, 0.02f);
+  EXPECT_TRUE(body.collision_flags() & CharacterBody::collided_sides);
+  EXPECT_NEAR(distance_xz(at(standing), {3.0f, 0.0f, 0.0f}), 0.0f, 0.02f);
+}
+
+TEST_F(BodyObstaclesTest, ABodyThatLeavesNoLongerBlocksAndAgentsThatAreBodiesAreNotObstacles) {
+  CharacterBody& body = player({0.0f, 0.0f, 0.0f});
+  // A body carried by an agent is the agent's own: it keeps nobody out.
+  NavAgent& carrier = agent("Carrier", {3.0f, 0.0f, 3.0f});
+  carrier.object().add_component<CharacterBody>()->set_radius(1.5f);
+  NavAgent& melee = agent("Melee", {0.0f, 0.0f, -6.0f});
+  world->tick();
+  ASSERT_TRUE(melee.set_destination({0.0f, 0.0f, 0.0f}));
+  for (int frame = 0; frame < 180; ++frame)
+    world->tick();
+  EXPECT_NEAR(distance_xz(at(melee), at(body)), body_radius + agent_radius, 0.05f);
+  body.set_enabled(false);
+  ASSERT_TRUE(melee.set_destination({0.0f, 0.0f, 0.0f}));
+  for (int frame = 0; frame < 120; ++frame)
+    world->tick();
+  EXPECT_LT(distance_xz(at(melee), {0.0f, 0.0f, 0.0f}), 0.1f);
+  ASSERT_TRUE(melee.set_destination(at(carrier)));
+  for (int frame = 0; frame < 180; ++frame)
+    world->tick();
+  // Only the two agents keep each other off, not the wide body.
+  EXPECT_LT(distance_xz(at(melee), at(carrier)), 1.2f);
+}
+
+TEST_F(BodyObstaclesTest, ACrowdFullOfAgentsGrowsToTakeTheBodyToo) {
+  // The crowd starts with room for 64.
+  std::vector<NavAgent*> crowd;
+  for (int i = 0; i < 64; ++i)
+    crowd.push_back(&agent("Idler", {-15.0f + static_cast<float>(i % 8), 0.0f, 10.0f + static_cast<float>(i / 8)}));
+  NavAgent& melee = agent("Melee", {0.0f, 0.0f, -6.0f});
+  CharacterBody& body = player({0.0f, 0.0f, 0.0f});
+  world->tick();
+  ASSERT_TRUE(melee.set_destination({0.0f, 0.0f, 0.5f}));
+  float closest = std::numeric_limits<float>::max();
+  for (int frame = 0; frame < 180; ++frame) {
+    world->tick();
+    closest = std::min(closest, distance_xz(at(melee), at(body)));
+  }
+  EXPECT_GE(closest, body_radius + agent_radius - tolerance);
+  EXPECT_LT(at(melee).z, 0.0f);
+  for (const NavAgent* a : crowd)
+    EXPECT_TRUE(a->is_on_nav_mesh());
 }
 
 }  // namespace
