@@ -32,7 +32,8 @@ class EnemyBodiesTest : public PlayFixture {
     body_ = player_->get_component<engine::CharacterBody>();
     ASSERT_NE(body_, nullptr);
     for (const char* path : {"Game/EnemyMelee", "Game/EnemyMeleeSword", "Game/EnemyMeleeKnight"}) {
-      engine::SceneObject& enemy = Place(path, {0.0f, 0.0f, -12.0f - 2.0f * static_cast<float>(enemies_.size())});
+      engine::SceneObject& enemy =
+          Place(path, {0.0f, 0.0f, -12.0f - 2.0f * static_cast<float>(enemies_.size())});
       enemies_.push_back(enemy.get_component<EnemyStickmanMelee>());
       ASSERT_NE(enemies_.back(), nullptr) << path;
     }

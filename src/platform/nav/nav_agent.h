@@ -22,8 +22,9 @@ class NavAgent : public Component {
   void on_disable() override;
 
   // Heads for the mesh point nearest `target`, resuming a stopped agent. When the target cannot be
-  // reached it goes as close as it can. False when there is no mesh, the agent is off the mesh or
-  // not enabled, or nothing of the mesh is near `target`.
+  // reached it goes as close as it can; a target a character body stands on is reached at the body's
+  // edge facing the agent. False when there is no mesh, the agent is off the mesh or not enabled, or
+  // nothing of the mesh is near `target`.
   bool set_destination(const Vec3& target);
   // The last destination asked for.
   const Vec3& destination() const { return destination_; }

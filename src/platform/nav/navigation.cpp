@@ -553,6 +553,7 @@ void Navigation::on_animate(float dt, float /*unscaled_dt*/) {
   for (NavAgent* agent : agents_)
     follow_transform(*agent);
   place_bodies();
+  if (!impl_->crowd) return;
   impl_->crowd->update(dt, nullptr);
   for (NavAgent* agent : agents_) {
     if (agent->crowd_index_ < 0) continue;
