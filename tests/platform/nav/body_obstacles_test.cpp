@@ -201,9 +201,11 @@ TEST_F(BodyObstaclesTest, ABodyThatLeavesNoLongerBlocksAndAgentsThatAreBodiesAre
 TEST_F(BodyObstaclesTest, ACrowdFullOfAgentsGrowsToTakeTheBodyToo) {
   // The crowd starts with room for 64.
   std::vector<NavAgent*> crowd;
-  for (int i = 0; i < 64; ++i)
-    crowd.push_back(
-        &agent("Idler", {-15.0f + static_cast<float>(i % 8), 0.0f, 10.0f + static_cast<float>(i / 8)}));
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 8; ++column)
+      crowd.push_back(
+          &agent("Idler", {-15.0f + static_cast<float>(column), 0.0f, 10.0f + static_cast<float>(row)}));
+  }
   NavAgent& melee = agent("Melee", {0.0f, 0.0f, -6.0f});
   CharacterBody& body = player({0.0f, 0.0f, 0.0f});
   world->tick();
