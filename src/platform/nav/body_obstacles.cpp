@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/nav/detour_vectors.h"
 #include "platform/physics/character_body.h"
 
 namespace engine {
@@ -19,16 +20,6 @@ constexpr float under_body_extents[3] = {2.0f, 4.0f, 2.0f};
 
 Vec3 flat(const Vec3& v) {
   return {v.x, 0.0f, v.z};
-}
-
-Vec3 to_vec3(const float* v) {
-  return {v[0], v[1], v[2]};
-}
-
-void store(float* out, const Vec3& v) {
-  out[0] = v.x;
-  out[1] = v.y;
-  out[2] = v.z;
 }
 
 // The way out of a disc from `offset` (the agent's place less the disc's centre); straight back

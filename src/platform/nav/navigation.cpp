@@ -15,6 +15,7 @@
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
 #include "platform/nav/body_obstacles.h"
+#include "platform/nav/detour_vectors.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/character_body.h"
 #include "platform/physics/collider.h"
@@ -58,16 +59,6 @@ struct CrowdDeleter {
 float distance_xz_squared(const float* a, const float* b) {
   const float dx = a[0] - b[0], dz = a[2] - b[2];
   return dx * dx + dz * dz;
-}
-
-Vec3 to_vec3(const float* v) {
-  return {v[0], v[1], v[2]};
-}
-
-void store(float* out, const Vec3& v) {
-  out[0] = v.x;
-  out[1] = v.y;
-  out[2] = v.z;
 }
 
 void zero_motion(dtCrowdAgent& ag) {
