@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,12 @@ struct LayoutCase {
   std::optional<int> zone;
 };
 
-std::string CaseName(const ::testing::TestParamInfo<LayoutCase>& info) {
-  return std::string(info.param.scene) + (info.param.zone ? "Zone" + std::to_string(*info.param.zone) : "");
+std::string CaseName(const LayoutCase& c) {
+  return std::string(c.scene) + (c.zone ? "Zone" + std::to_string(*c.zone) : "");
+}
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << CaseName(c);
 }
 
 std::vector<LayoutCase> AllPlayScenes() {
@@ -136,7 +141,10 @@ TEST_F(MissionSpawnPoints, EnoughLieInBothDistanceBandsAroundThePlayersStart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayScenes, ZoneLayout, ::testing::ValuesIn(AllPlayScenes()), CaseName);
+INSTANTIATE_TEST_SUITE_P(PlayScenes, ZoneLayout, ::testing::ValuesIn(AllPlayScenes()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& param) {
+                           return CaseName(param.param);
+                         });
 
 }  // namespace
 }  // namespace fivezones::testing

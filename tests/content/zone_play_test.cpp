@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,10 @@ const PlayCase kPlayCases[] = {
     {"LevelsZone3", "GameLevels", 3, std::nullopt, true},
     {"Arena", "Arena", std::nullopt, std::nullopt, false},
 };
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ZonePlay : public PlaySceneFixture, public ::testing::WithParamInterface<PlayCase> {};
 
