@@ -91,6 +91,9 @@ TEST_P(ZonePlay, PlayerStaysOnTheGroundWhileEnemiesComeOverTheMeshAndHurtIt) {
   // Walked on it at the touch controls' pace.
   EXPECT_GT(walked, 8.0f);
   EXPECT_EQ(frames_off_mesh, 0);
+  // The player holds no weapon and fires nothing: no enemy may count as killed (enemies that fell out
+  // of the world once did).
+  EXPECT_EQ(GameModel::KilledEnemiesCount, 0);
   if (c.has_enemies) {
     // No spawn point lies nearer than 20 m: enemies walked the mesh to the player and hurt it.
     EXPECT_LT(nearest_enemy, 12.0f);
