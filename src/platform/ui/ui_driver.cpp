@@ -58,6 +58,27 @@ bool press(World& world, std::string_view name) {
   return usable(button, "button", name) && button->press();
 }
 
+bool press_down(World& world, std::string_view name) {
+  UiButton* button = find_widget<UiButton>(world, name);
+  if (!usable(button, "button", name)) return false;
+  if (button->is_held()) {
+    log::warn("ui: button '{}' takes no input: it is held already", button->object().path());
+    return false;
+  }
+  return button->press_down();
+}
+
+bool release(World& world, std::string_view name) {
+  // Inactive objects count: a button hidden while held still gets its release.
+  for (const auto& object : world.objects()) {
+    if (object->is_destroyed() || !name_matches(*object, name)) continue;
+    UiButton* button = object->get_component<UiButton>();
+    if (button && button->is_held()) return button->release();
+  }
+  log::warn("ui: no held button named '{}' to release", name);
+  return false;
+}
+
 bool set_toggle(World& world, std::string_view name, bool on) {
   UiToggle* toggle = find_widget<UiToggle>(world, name);
   if (!usable(toggle, "toggle", name)) return false;
