@@ -202,7 +202,7 @@ void Fields::defer_ref(const nlohmann::json& j, Ref<T>& value, const std::string
 
 template <WholeNumber I>
 bool Fields::read_value(const nlohmann::json& j, I& v, std::string& error) {
-  using limits = std::numeric_limits<I>;
+  using Limits = std::numeric_limits<I>;
   if (j.is_number_unsigned()) {
     const auto n = j.get<std::uint64_t>();
     if (std::in_range<I>(n)) {
@@ -218,7 +218,7 @@ bool Fields::read_value(const nlohmann::json& j, I& v, std::string& error) {
   } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
     const double d = j.get<double>();
     // 2^digits is exact in a double where the largest value itself may round up past the range.
-    if (d >= static_cast<double>(limits::min()) && d < std::ldexp(1.0, limits::digits)) {
+    if (d >= static_cast<double>(Limits::min()) && d < std::ldexp(1.0, Limits::digits)) {
       v = static_cast<I>(d);
       return true;
     }
@@ -227,7 +227,7 @@ bool Fields::read_value(const nlohmann::json& j, I& v, std::string& error) {
     return false;
   }
   error =
-      whole_range_error(static_cast<std::int64_t>(limits::min()), static_cast<std::uint64_t>(limits::max()));
+      whole_range_error(static_cast<std::int64_t>(Limits::min()), static_cast<std::uint64_t>(Limits::max()));
   return false;
 }
 
