@@ -51,21 +51,27 @@ bool usable(const UiSelectable* widget, std::string_view what, std::string_view 
   return false;
 }
 
+// The button of that name when it takes input and no finger holds it; else logs why and gives null.
+UiButton* free_button(World& world, std::string_view name) {
+  UiButton* button = find_widget<UiButton>(world, name);
+  if (!usable(button, "button", name)) return nullptr;
+  if (button->is_held()) {
+    log::warn("ui: button '{}' takes no input: it is held already", button->object().path());
+    return nullptr;
+  }
+  return button;
+}
+
 }  // namespace
 
 bool press(World& world, std::string_view name) {
-  UiButton* button = find_widget<UiButton>(world, name);
-  return usable(button, "button", name) && button->press();
+  UiButton* button = free_button(world, name);
+  return button && button->press();
 }
 
 bool press_down(World& world, std::string_view name) {
-  UiButton* button = find_widget<UiButton>(world, name);
-  if (!usable(button, "button", name)) return false;
-  if (button->is_held()) {
-    log::warn("ui: button '{}' takes no input: it is held already", button->object().path());
-    return false;
-  }
-  return button->press_down();
+  UiButton* button = free_button(world, name);
+  return button && button->press_down();
 }
 
 bool release(World& world, std::string_view name) {

@@ -15,10 +15,9 @@ class World;
 namespace ui {
 
 // Taps the button (press, release, click); false when there is no active, interactable button of
-// that name.
+// that name, or when a finger holds it already.
 bool press(World& world, std::string_view name);
-// Puts a finger on the button and keeps it there (its press events); false as above, or when the
-// button is held already.
+// Puts a finger on the button and keeps it there (its press events); false as for press.
 bool press_down(World& world, std::string_view name);
 // Lifts the finger from the held button of that name (its release events), even one hidden or
 // disabled since it was pressed; false when no button of that name is held.
