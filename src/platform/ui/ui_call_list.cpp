@@ -92,7 +92,8 @@ void describe_entry(Fields& fields, UiCall& call) {
     return;
   }
   if ((!target && !find) || call.method.empty()) {
-    fields.report(fields.where(), "expected {\"target\": path, \"method\": name} or {\"find\": name, \"method\": name}");
+    fields.report(fields.where(),
+                  "expected {\"target\": path, \"method\": name} or {\"find\": name, \"method\": name}");
     call.method.clear();
     return;
   }

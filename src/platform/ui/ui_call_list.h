@@ -30,8 +30,8 @@ struct UiCall {
 // "target" is an object path of the same file ("Root/Child", or "." and "./Child" from the widget).
 // In place of "target", "find": "Player" names an object looked up in the whole world each time the
 // call is delivered (the first active one of that name), for a template bound to objects the scene
-// places beside it. "argument" is optional (a text, number or true/false). Each call goes to the target's components
-// that implement UiMessageHandler, in component order, until one accepts the method; disabled
+// places beside it. "argument" is optional (a text, number or true/false). Each call goes to the target's
+// components that implement UiMessageHandler, in component order, until one accepts the method; disabled
 // components and inactive targets get it too, as a binding does not depend on them.
 class UiCallList {
  public:

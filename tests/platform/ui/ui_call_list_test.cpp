@@ -123,7 +123,8 @@ TEST_F(UiCallListContent, FoundTargetIsLookedUpByNameAtEachDelivery) {
   // None yet: said once, and the other calls still run.
   EXPECT_TRUE(engine::ui::press(*world, "Play"));
   EXPECT_TRUE(engine::ui::press(*world, "Play"));
-  EXPECT_EQ(cap.count("'Canvas/Play' calls 'OnButtonPlay' on 'Player', and no active object has that name"), 1)
+  EXPECT_EQ(cap.count("'Canvas/Play' calls 'OnButtonPlay' on 'Player', and no active object has that name"),
+            1)
       << cap.text();
   EXPECT_THAT(menu().calls, ElementsAre("OnButtonLoadLevel()", "OnButtonLoadLevel()"));
 
