@@ -115,6 +115,7 @@ TEST_F(UiDriver, HeldButtonTakesNoSecondPressAndIsReleasedEvenWhenHiddenSince) {
     EXPECT_TRUE(fire.is_held());
     EXPECT_FALSE(engine::ui::press_down(*world, "Fire"));
     EXPECT_FALSE(engine::ui::press(*world, "Fire"));
+    EXPECT_FALSE(fire.press_down());  // a second finger, as a touch front end would put it
     EXPECT_EQ(cap.count("button 'Fire' takes no input: it is held already"), 2) << cap.text();
     c.meanwhile(fire);
     EXPECT_TRUE(engine::ui::release(*world, "Fire"));
