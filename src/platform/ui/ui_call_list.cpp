@@ -45,10 +45,6 @@ void UiCallList::add(SceneObject& target, std::string method, std::string argume
   calls_.push_back(UiCall{&target, {}, std::move(method), std::move(argument), true, false});
 }
 
-void UiCallList::add_found(std::string name, std::string method) {
-  calls_.push_back(UiCall{{}, std::move(name), std::move(method), {}, false, false});
-}
-
 void UiCallList::invoke(const SceneObject& source, std::string_view value) {
   // Index loop: a handler may bind more calls to this list while it runs.
   for (std::size_t i = 0; i < calls_.size(); ++i) {

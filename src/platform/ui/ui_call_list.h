@@ -38,8 +38,6 @@ class UiCallList {
   // Binds a call from code (tools and tests; game code adds listeners instead).
   void add(SceneObject& target, std::string method);
   void add(SceneObject& target, std::string method, std::string argument);
-  // Binds a call to the first active object named `name` when the call is delivered.
-  void add_found(std::string name, std::string method);
   const std::vector<UiCall>& calls() const { return calls_; }
   bool empty() const { return calls_.empty(); }
 
