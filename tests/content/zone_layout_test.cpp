@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/enemies/level_enemy_spawner.h"
 #include "gameplay/player/stickman_controller.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "model/mission_database.h"
-#include "model/spawn_factory.h"
 #include "platform/nav/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"

@@ -8,9 +8,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
