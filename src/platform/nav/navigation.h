@@ -17,9 +17,10 @@ class World;
 // The navigation of one world: a walkable mesh built from the static colliders of the loaded scenes
 // (rebuilt after every scene load, single or additive) and the crowd that moves every enabled NavAgent
 // over it. Agents advance in the animate step with scaled time, so a time scale of 0 holds them.
-// Without a mesh agents stay where they are; that is logged once. The world's character bodies (other
-// than those agents carry) are obstacles of the crowd: agents steer round them and never overlap them,
-// and an agent sent into one (to the player's position) stops at its near edge.
+// Without a mesh agents stay where they are; that is logged once per scene load, naming the scene.
+// The world's character bodies (other than those agents carry) are obstacles of the crowd: agents
+// steer round them and never overlap them, and an agent sent into one (to the player's position)
+// stops at its near edge.
 class Navigation : public WorldSystem {
  public:
   explicit Navigation(World& world);
