@@ -166,7 +166,7 @@ TEST_F(BodyObstaclesTest, BodyWalkingIntoAStandingAgentStopsAtItsCollider) {
   NavAgent& standing = agent("Melee", {3.0f, 0.0f, 0.0f});
   CharacterBody& body = player({0.0f, 0.0f, 0.0f});
   for (int frame = 0; frame < 120; ++frame) {
-    body.simple_move({3.0f, 0.0f, 0.0f});
+    body.simple_move({6.0f, 0.0f, 0.0f});
     world->tick();
   }
   // Stopped by the agent's capsule, its skin away; the agent was not shoved.
