@@ -137,9 +137,4 @@ Vec3 BodyObstacles::clear_of(const Vec3& target, const Vec3& from, float radius,
   return result;
 }
 
-bool BodyObstacles::blocks(const Vec3& target, float radius) const {
-  return std::any_of(proxies_.begin(), proxies_.end(),
-                     [&](const Proxy& proxy) { return within(proxy, target, radius); });
-}
-
 }  // namespace engine

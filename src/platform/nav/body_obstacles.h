@@ -32,8 +32,6 @@ class BodyObstacles {
   // metres of the agent moves to the edge of the disc facing the agent, which is as close as the agent
   // can come. Farther off, the way there is the same either way.
   Vec3 clear_of(const Vec3& target, const Vec3& from, float radius, float reach) const;
-  // Whether `target` lies inside a body's disc for an agent of `radius`.
-  bool blocks(const Vec3& target, float radius) const;
 
   // The crowd was made anew: no proxy is in it any more.
   void forget() { proxies_.clear(); }
