@@ -28,6 +28,10 @@ class HudControls : public PlayFixture, public ::testing::WithParamInterface<con
   void SetUp() override {
     PlayFixture::SetUp();
     world().set_input_source(&input);
+    // The hard difficulty, drawn before: the missions-mode start gives no pistol, so the player
+    // starts unarmed in both scenes.
+    GameModel::SetDifficultyModeSet(true);
+    GameModel::SetEasyMode(false);
     world().load_scene(GetParam());
     world().tick();
     // The environment scene brings the ground in a play; a flat one stands in for it here.

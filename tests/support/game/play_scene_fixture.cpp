@@ -18,12 +18,13 @@ void PlaySceneFixture::LoadPlay(const std::string& scene, std::optional<int> env
       mission ? MissionDatabase::GetMission(mission->first, mission->second) : nullptr;
   ASSERT_TRUE(!mission || GameModel::CurrentMission != nullptr);
   GameModel::ResetPlayState();
+  if (environment_zone) GameModel::SetLastPlayedZone(*environment_zone);
   world().load_scene(scene);
   world().tick();
   ASSERT_EQ(world().active_scene_name(), scene);
-  // The play controller asks for the zone when it starts, in the scene's first frame.
-  if (environment_zone) {
-    GameModel::SetLastPlayedZone(*environment_zone);
+  // A play controller loads the zone when it starts, in the scene's first frame; a scene without one
+  // gets it here, as that start would.
+  if (environment_zone && !world().is_scene_loaded(SpawnFactory::ZoneSceneName(*environment_zone))) {
     SpawnFactory::LoadZoneScene();
   }
   world().tick();
