@@ -27,7 +27,7 @@ class FrailEnemy : public EnemyBase {
     _health = 1e-6f;
     Team = 1;
   }
-  void OnDie(bool) override { world().destroy(&object()); }
+  void OnDie(bool /*byPlayer*/) override { world().destroy(&object()); }
 };
 
 class KillingBlowTest : public PlayFixture {

@@ -61,6 +61,7 @@ class MeleeStrikeTest : public PlayFixture {
   float RunHeld(float seconds, engine::SceneObject& player, const std::vector<engine::SceneObject*>& enemies,
                 float frame = 1.0f / 60.0f) {
     std::vector<engine::Vec3> at;
+    at.reserve(enemies.size());
     for (const engine::SceneObject* enemy : enemies)
       at.push_back(enemy->transform().position());
     const engine::Vec3 player_at = player.transform().position();
