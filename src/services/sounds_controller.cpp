@@ -16,6 +16,18 @@ void SoundsController::on_start() {
   GameModel::Sounds = engine::Ref<SoundsController>(this);
 }
 
+bool SoundsController::on_ui_message(std::string_view method, std::string_view /*argument*/) {
+  if (method == "PlayButtonAudio")
+    PlayButtonAudio();
+  else if (method == "PlayKitten")
+    PlayKitten();
+  else if (method == "PlayCollect")
+    PlayCollect();
+  else
+    return false;
+  return true;
+}
+
 void SoundsController::PlayButtonAudio() {
   if (engine::AudioSource* source = _buttonAudio.get()) {
     source->play();

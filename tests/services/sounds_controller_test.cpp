@@ -5,6 +5,7 @@
 #include "model/game_model.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log_capture.h"
+#include "platform/ui/ui_driver.h"
 #include "support/game/game_fixture.h"
 
 namespace fivezones {
@@ -43,6 +44,28 @@ TEST_F(SoundsControllerTest, RegistersWhenItStartsAndPlaysEachSound) {
   EXPECT_EQ(audio().play_count("KittenMeow1"), 1);
   EXPECT_EQ(audio().play_count("Collect1"), 1);
   EXPECT_EQ(audio().play_count("ButtonClick"), 1);
+}
+
+TEST_F(SoundsControllerTest, ContentButtonsPlayTheBoardsSoundsByName) {
+  ASSERT_TRUE(world().load_objects(kBoard, "board"));
+  ASSERT_TRUE(world().load_objects(R"({"objects": [{"name": "Hud", "children": [
+    {"name": "Click", "components": [{"type": "Button", "on_click": [{"find": "Board", "method": "PlayButtonAudio"}]}]},
+    {"name": "Both", "components": [{"type": "Button", "on_press": [
+       {"find": "Board", "method": "PlayKitten"}, {"find": "Board", "method": "PlayCollect"}]}]},
+    {"name": "Wrong", "components": [{"type": "Button", "on_click": [{"find": "Board", "method": "PlayMusic"}]}]}]}]})",
+                                   "hud"));
+  ASSERT_EQ(world().content_error_count(), 0);
+  world().tick();
+  engine::LogCapture log;
+  EXPECT_TRUE(engine::ui::press(world(), "Click"));
+  EXPECT_EQ(audio().play_count("ButtonClick"), 1);
+  EXPECT_EQ(audio().total_play_count(), 1);
+  EXPECT_TRUE(engine::ui::press_down(world(), "Both"));
+  EXPECT_EQ(audio().play_count("KittenMeow1"), 1);
+  EXPECT_EQ(audio().play_count("Collect1"), 1);
+  EXPECT_TRUE(engine::ui::press(world(), "Wrong"));
+  EXPECT_TRUE(log.contains("calls unknown method 'PlayMusic' on 'Board'")) << log.text();
+  EXPECT_EQ(audio().total_play_count(), 3);
 }
 
 TEST_F(SoundsControllerTest, DestroyedBoardReadsNoneAndTheNextBoardTakesOver) {

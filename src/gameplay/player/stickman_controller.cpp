@@ -112,6 +112,22 @@ void StickmanController::on_physics_step() {
   }
 }
 
+bool StickmanController::on_ui_message(std::string_view method, std::string_view /*argument*/) {
+  if (method == "ShootShart")
+    ShootShart();
+  else if (method == "ShootStop")
+    ShootStop();
+  else if (method == "OnBeginPressLR")
+    OnBeginPressLR();
+  else if (method == "OnEndPressLR")
+    OnEndPressLR();
+  else if (method == "OnRotate180")
+    OnRotate180();
+  else
+    return false;
+  return true;
+}
+
 bool StickmanController::IsDevelopmentRun() {
   return world().services().application().is_editor();
 }

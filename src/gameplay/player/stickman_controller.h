@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/math_types.h"
 #include "platform/base/ref.h"
 #include "platform/core/component.h"
+#include "platform/ui/ui_message_handler.h"
 
 namespace engine {
 class Camera;
@@ -25,7 +27,7 @@ class StickmanWeaponsView;
 // buttons, keys and touches, turns by drag and by half turns, lifts for jumps, drives the upper-body
 // and legs clip layers, fires with auto-aim, collects gold and animals by trigger contact, and takes
 // damage and dies into a ragdoll. It registers itself as GameModel::Player when it starts.
-class StickmanController : public engine::Component {
+class StickmanController : public engine::Component, public engine::UiMessageHandler {
  public:
   void describe(engine::Fields& fields) override;
   void on_start() override;
@@ -34,6 +36,9 @@ class StickmanController : public engine::Component {
   void on_physics_step() override;
   void on_late_update() override;
   void on_trigger_enter(engine::Collider& other) override;
+  // The on-screen controls call "ShootShart" and "ShootStop" (fire button press and release),
+  // "OnBeginPressLR" and "OnEndPressLR" (look area) and "OnRotate180" (turn-around control).
+  bool on_ui_message(std::string_view method, std::string_view argument) override;
 
   // Starts firing with the current weapon (nothing without one).
   void ShootShart();

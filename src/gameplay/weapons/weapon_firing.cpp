@@ -14,10 +14,19 @@ void WeaponFiring::describe(engine::Fields& fields) {
   fields.field("firingVolume", firingVolume);
 }
 
-void WeaponFiring::on_start() {
-  updateStep = [this] { IdleStep(); };
+void WeaponFiring::on_create() {
   _audio = get_component<engine::AudioSource>();
+}
+
+void WeaponFiring::on_start() {
+  if (switched) return;
+  updateStep = [this] { IdleStep(); };
   SetFiringEnabled(false);
+}
+
+void WeaponFiring::on_disable() {
+  if (engine::ParticleSystem* shells = _shells.get()) shells->set_emission_enabled(false);
+  if (engine::SceneObject* flash = _firingEffect.get()) flash->set_active(false);
 }
 
 void WeaponFiring::on_update() {
@@ -25,6 +34,7 @@ void WeaponFiring::on_update() {
 }
 
 void WeaponFiring::SetFiringEnabled(bool on) {
+  switched = true;
   if (engine::ParticleSystem* shells = _shells.get()) shells->set_emission_enabled(on);
   if (engine::SceneObject* flash = _firingEffect.get()) flash->set_active(on);
   engine::AudioSource* audio = _audio.get();

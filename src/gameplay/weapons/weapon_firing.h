@@ -16,9 +16,16 @@ namespace fivezones {
 class WeaponFiring : public engine::Component {
  public:
   void describe(engine::Fields& fields) override;
-  // Finds the gunfire source on this object (it may be absent) and switches firing off.
+  // Finds the gunfire source on this object (it may be absent). Looked up at creation, as the
+  // component sits on a weapon model that starts hidden and may be asked to fire in the frame that
+  // shows it, before its start.
+  void on_create() override;
+  // Switches firing off, unless a request came before the start: that request is the newer one.
   void on_start() override;
   void on_update() override;
+  // Hidden with its model: the flash and shells go out with it, so showing the model again later
+  // shows no stale flash (the gunfire source stops by itself when its object is hidden).
+  void on_disable() override;
 
   void SetFiringEnabled(bool on);
 
@@ -36,6 +43,8 @@ class WeaponFiring : public engine::Component {
   void FadeOutStep();
 
   engine::Ref<engine::AudioSource> _audio;
+  // SetFiringEnabled ran at least once.
+  bool switched = false;
   std::function<void()> updateStep = [] {};
 };
 

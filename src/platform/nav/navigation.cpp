@@ -265,7 +265,6 @@ bool Navigation::build_from_triangles(const std::vector<Vec3>& vertices, const s
   impl_->query.reset();
   impl_->mesh = std::move(mesh);
   impl_->lookup_valid = false;
-  warned_no_mesh_ = false;
   for (NavAgent* agent : agents_) {
     agent->crowd_index_ = -1;
     if (!impl_->mesh) agent->path_active_ = false;
@@ -335,14 +334,19 @@ bool Navigation::sample_position(const Vec3& point, float max_distance, Vec3& hi
   return true;
 }
 
+// Every load is judged afresh: a scene left without a mesh says so once, at the load when it already
+// holds agents, else when the first agent is asked to move.
 void Navigation::on_scene_loaded(int /*scene_id*/, bool /*additive*/) {
+  warned_no_mesh_ = false;
   rebuild();
+  if (!impl_->mesh && !agents_.empty()) note_no_mesh();
 }
 
 void Navigation::note_no_mesh() {
   if (warned_no_mesh_) return;
   warned_no_mesh_ = true;
-  log::warn("no navigation mesh in this scene; agents stay where they are");
+  log::warn("no navigation mesh in scene \"{}\" (no static collider to walk on); agents stay where they are",
+            world_.active_scene_name());
 }
 
 // Makes a fresh crowd big enough for every agent and puts each back where it stands, on its way
@@ -523,10 +527,8 @@ Vec3 Navigation::velocity(const NavAgent& agent) const {
 
 void Navigation::on_animate(float dt, float /*unscaled_dt*/) {
   if (agents_.empty()) return;
-  if (!impl_->crowd) {
-    note_no_mesh();
-    return;
-  }
+  // Without a mesh nothing moves; agents that are asked to say so (see plan).
+  if (!impl_->crowd) return;
   // Agents destroyed this frame are still enabled until the frame ends; they stop moving now.
   for (std::size_t i = agents_.size(); i-- > 0;) {
     if (agents_[i]->is_destroyed()) detach(*agents_[i]);

@@ -16,7 +16,7 @@ class World;
 // The navigation of one world: a walkable mesh built from the static colliders of the loaded scenes
 // (rebuilt after every scene load, single or additive) and the crowd that moves every enabled NavAgent
 // over it. Agents advance in the animate step with scaled time, so a time scale of 0 holds them.
-// Without a mesh agents stay where they are; that is logged once.
+// Without a mesh agents stay where they are; that is logged once per scene load, naming the scene.
 class Navigation : public WorldSystem {
  public:
   explicit Navigation(World& world);

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/core/component.h"
+#include "platform/core/world.h"
 #include "platform/ui/ui_message_handler.h"
 
 namespace engine {
@@ -37,24 +38,30 @@ bool argument_text(const nlohmann::json& j, std::string& out) {
 }  // namespace
 
 void UiCallList::add(SceneObject& target, std::string method) {
-  calls_.push_back(UiCall{&target, std::move(method), {}, false, false});
+  calls_.push_back(UiCall{&target, {}, std::move(method), {}, false, false});
 }
 
 void UiCallList::add(SceneObject& target, std::string method, std::string argument) {
-  calls_.push_back(UiCall{&target, std::move(method), std::move(argument), true, false});
+  calls_.push_back(UiCall{&target, {}, std::move(method), std::move(argument), true, false});
 }
 
 void UiCallList::invoke(const SceneObject& source, std::string_view value) {
   // Index loop: a handler may bind more calls to this list while it runs.
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     if (calls_[i].method.empty()) continue;  // malformed in content, reported when loaded
-    SceneObject* target = calls_[i].target.get();
+    const std::string find = calls_[i].find;
+    SceneObject* target = find.empty() ? calls_[i].target.get() : source.world().find_object(find);
     const std::string method = calls_[i].method;
     const std::string argument = calls_[i].has_argument ? calls_[i].argument : std::string(value);
     if (!target) {
-      if (!calls_[i].reported)
-        log::warn("ui: '{}' calls '{}' on an object that is missing or destroyed", source.path(), method);
+      if (calls_[i].reported) continue;
       calls_[i].reported = true;
+      if (find.empty()) {
+        log::warn("ui: '{}' calls '{}' on an object that is missing or destroyed", source.path(), method);
+      } else {
+        log::warn("ui: '{}' calls '{}' on '{}', and no active object has that name", source.path(), method,
+                  find);
+      }
       continue;
     }
     if (deliver(*target, method, argument)) continue;
@@ -67,14 +74,30 @@ void UiCallList::invoke(const SceneObject& source, std::string_view value) {
 
 void describe_entry(Fields& fields, UiCall& call) {
   const nlohmann::json* target = fields.take("target");
+  const nlohmann::json* find = fields.take("find");
   fields.field("method", call.method);
-  if (!target || call.method.empty()) {
-    // Kept in the list (deferred targets point into it) but never delivered.
-    fields.report(fields.where(), "expected {\"target\": path, \"method\": name}");
+  // Kept in the list (deferred targets point into it) but never delivered.
+  if (target && find) {
+    fields.report(fields.where(), "give \"target\" or \"find\", not both");
     call.method.clear();
     return;
   }
-  fields.read_into(*target, call.target, fields.where() + ".target");
+  if (find && !(find->is_string() && !find->get<std::string>().empty())) {
+    fields.report(fields.where() + ".find", "expected an object name");
+    call.method.clear();
+    return;
+  }
+  if ((!target && !find) || call.method.empty()) {
+    fields.report(fields.where(),
+                  "expected {\"target\": path, \"method\": name} or {\"find\": name, \"method\": name}");
+    call.method.clear();
+    return;
+  }
+  if (find) {
+    call.find = find->get<std::string>();
+  } else {
+    fields.read_into(*target, call.target, fields.where() + ".target");
+  }
   if (const nlohmann::json* given = fields.take("argument")) {
     call.has_argument = argument_text(*given, call.argument);
     if (!call.has_argument)

@@ -51,11 +51,38 @@ bool usable(const UiSelectable* widget, std::string_view what, std::string_view 
   return false;
 }
 
+// The button of that name when it takes input and no finger holds it; else logs why and gives null.
+UiButton* free_button(World& world, std::string_view name) {
+  UiButton* button = find_widget<UiButton>(world, name);
+  if (!usable(button, "button", name)) return nullptr;
+  if (button->is_held()) {
+    log::warn("ui: button '{}' takes no input: it is held already", button->object().path());
+    return nullptr;
+  }
+  return button;
+}
+
 }  // namespace
 
 bool press(World& world, std::string_view name) {
-  UiButton* button = find_widget<UiButton>(world, name);
-  return usable(button, "button", name) && button->press();
+  UiButton* button = free_button(world, name);
+  return button && button->press();
+}
+
+bool press_down(World& world, std::string_view name) {
+  UiButton* button = free_button(world, name);
+  return button && button->press_down();
+}
+
+bool release(World& world, std::string_view name) {
+  // Inactive objects count: a button hidden while held still gets its release.
+  for (const auto& object : world.objects()) {
+    if (object->is_destroyed() || !name_matches(*object, name)) continue;
+    UiButton* button = object->get_component<UiButton>();
+    if (button && button->is_held()) return button->release();
+  }
+  log::warn("ui: no held button named '{}' to release", name);
+  return false;
 }
 
 bool set_toggle(World& world, std::string_view name, bool on) {

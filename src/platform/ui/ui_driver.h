@@ -14,8 +14,14 @@ class World;
 // returns whether the input reached the widget and logs why when it did not.
 namespace ui {
 
-// Clicks the button; false when there is no active, interactable button of that name.
+// Taps the button (press, release, click); false when there is no active, interactable button of
+// that name, or when a finger holds it already.
 bool press(World& world, std::string_view name);
+// Puts a finger on the button and keeps it there (its press events); false as for press.
+bool press_down(World& world, std::string_view name);
+// Lifts the finger from the held button of that name (its release events), even one hidden or
+// disabled since it was pressed; false when no button of that name is held.
+bool release(World& world, std::string_view name);
 // Sets the toggle as a tap would (notifying on a change); false when there is no active,
 // interactable toggle of that name.
 bool set_toggle(World& world, std::string_view name, bool on);

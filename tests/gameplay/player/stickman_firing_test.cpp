@@ -7,8 +7,11 @@
 #include "gameplay/hud/game_ui_view.h"
 #include "gameplay/player/player_test_support.h"
 #include "gameplay/player/stickman_controller.h"
+#include "gameplay/weapons/stickman_weapons_view.h"
+#include "gameplay/weapons/weapon_firing.h"
 #include "model/game_model.h"
 #include "model/weapon_tables.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
 
@@ -62,12 +65,12 @@ TEST_F(PlayerFiringTest, FireKeysAndButtonStartAndStopMachineGunFire) {
     world().tick();
     EXPECT_TRUE(player->IsShooting());
     EXPECT_EQ(Playing(Top()), "ShootMachineGun");
-    EXPECT_TRUE(player->object().find_child("Stickman/Weapons/M16/Flash")->active_self());
+    EXPECT_TRUE(player->object().find_child("Stickman/Weapons/M16/Model/Flash")->active_self());
     world().run_frames(29);
     EXPECT_TRUE(player->IsShooting());
     world().tick();
     EXPECT_FALSE(player->IsShooting());
-    EXPECT_FALSE(player->object().find_child("Stickman/Weapons/M16/Flash")->active_self());
+    EXPECT_FALSE(player->object().find_child("Stickman/Weapons/M16/Model/Flash")->active_self());
     input.clear();
     world().destroy(&player->object());
     world().tick();
@@ -260,6 +263,36 @@ TEST_F(PlayerFiringTest, RifleRunsDryAfterFiveSecondsAndFiringGoesOnWithThePisto
   EXPECT_GT(player->LastShotTime(), tick);
   EXPECT_EQ(GameModel::PlayerEnergy(), energy);  // the pistol uses none
   EXPECT_EQ(GameModel::WeaponAmmo, ammo);
+}
+
+TEST_F(PlayerFiringTest, RifleRunDryWithFireHeldLeavesNeitherItsFlashNorItsGunfireBesideThePistol) {
+  SpawnPlayer();
+  Arm(WeaponType::M16);
+  // The M16's effects as the weapon view knows them, wherever the content puts them.
+  const WeaponFiring* m16 = nullptr;
+  for (const auto& ref : player->_weaponsView.get()->_weaponsFiringEffects) {
+    if (ref.get() != nullptr && ref.get()->WeaponType == WeaponType::M16) m16 = ref.get();
+  }
+  ASSERT_NE(m16, nullptr);
+  const engine::SceneObject* flash = m16->_firingEffect.get();
+  const engine::AudioSource* gunfire = m16->object().get_component<engine::AudioSource>();
+  ASSERT_NE(flash, nullptr);
+  ASSERT_NE(gunfire, nullptr);
+  input.hold_button("Fire1", Next(), Next() + 10 * 60);
+
+  RunSeconds(1.0f);
+  ASSERT_EQ(GameModel::CurrentWeapon, WeaponType::M16);
+  EXPECT_TRUE(flash->active_in_hierarchy());
+  EXPECT_GT(gunfire->effective_volume(), 0.0f);
+  EXPECT_TRUE(gunfire->is_playing());
+
+  RunSeconds(6.0f);  // 400 rounds at 60 a second: dry after 6.7 s, fire still held
+  ASSERT_EQ(GameModel::CurrentWeapon, WeaponType::Pistol1);
+  ASSERT_TRUE(player->IsShooting());
+  EXPECT_TRUE(ModelShown("Pistol1"));
+  EXPECT_FALSE(player->object().find_child("Stickman/Weapons/M16/Model")->active_in_hierarchy());
+  EXPECT_FALSE(flash->active_in_hierarchy());
+  EXPECT_FALSE(gunfire->is_playing() && gunfire->effective_volume() > 0.0f);
 }
 
 }  // namespace

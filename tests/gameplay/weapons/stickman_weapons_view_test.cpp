@@ -46,10 +46,10 @@ class WeaponsViewTest : public testing::GameFixture {
   std::string ShownWeapon() const { return Shown(kWeaponNames, &WeaponsViewTest::ModelShown); }
   std::string ShownPose() const { return Shown(kPoseNames, &WeaponsViewTest::PoseShown); }
   bool Flashing(const std::string& weapon) const {
-    return stickman->find_child("Weapons/" + weapon + "/Flash")->active_self();
+    return stickman->find_child("Weapons/" + weapon + "/Model/Flash")->active_self();
   }
   bool Shelling(const std::string& weapon) const {
-    return stickman->find_child("Weapons/" + weapon + "/Shells")
+    return stickman->find_child("Weapons/" + weapon + "/Model/Shells")
         ->get_component<engine::ParticleSystem>()
         ->emission_enabled();
   }

@@ -23,7 +23,9 @@ using ::testing::ElementsAre;
 class MenuHandler : public engine::Component, public engine::UiMessageHandler {
  public:
   bool on_ui_message(std::string_view method, std::string_view argument) override {
-    if (method != "OnButtonPlay" && method != "OnButtonLoadLevel" && method != "OnToggleSound") return false;
+    if (method != "OnButtonPlay" && method != "OnButtonLoadLevel" && method != "OnToggleSound" &&
+        method != "OnHold" && method != "OnLetGo")
+      return false;
     calls.push_back(std::string(method) + "(" + std::string(argument) + ")");
     return true;
   }
@@ -94,6 +96,72 @@ TEST_F(UiCallListContent, DestroyedTargetIsLoggedOnce) {
   EXPECT_TRUE(engine::ui::press(*world, "Play"));
   EXPECT_EQ(cap.count("'Canvas/Play' calls 'OnButtonPlay' on an object that is missing or destroyed"), 1)
       << cap.text();
+}
+
+TEST_F(UiCallListContent, PressReleaseAndClickEachRunTheirOwnCalls) {
+  load(R"({"name": "Fire", "components": [{"type": "Button",
+           "on_press": [{"target": "Menu", "method": "OnHold"}],
+           "on_release": [{"target": "Menu", "method": "OnLetGo"}],
+           "on_click": [{"target": "Menu", "method": "OnButtonPlay"}]}]})");
+  ASSERT_EQ(world->content_error_count(), 0);
+  EXPECT_TRUE(engine::ui::press_down(*world, "Fire"));
+  EXPECT_THAT(menu().calls, ElementsAre("OnHold()"));
+  EXPECT_TRUE(engine::ui::release(*world, "Fire"));
+  EXPECT_THAT(menu().calls, ElementsAre("OnHold()", "OnLetGo()"));
+  menu().calls.clear();
+  // A tap is a press, a release, then the click.
+  EXPECT_TRUE(engine::ui::press(*world, "Fire"));
+  EXPECT_THAT(menu().calls, ElementsAre("OnHold()", "OnLetGo()", "OnButtonPlay()"));
+}
+
+// A template's widget reaching an object the scene places beside it, by name.
+TEST_F(UiCallListContent, FoundTargetIsLookedUpByNameAtEachDelivery) {
+  load(R"({"name": "Play", "components": [{"type": "Button", "on_click": [
+           {"find": "Player", "method": "OnButtonPlay"}, {"target": "Menu", "method": "OnButtonLoadLevel"}]}]})");
+  ASSERT_EQ(world->content_error_count(), 0);
+  engine::LogCapture cap;
+  // None yet: said once, and the other calls still run.
+  EXPECT_TRUE(engine::ui::press(*world, "Play"));
+  EXPECT_TRUE(engine::ui::press(*world, "Play"));
+  EXPECT_EQ(cap.count("'Canvas/Play' calls 'OnButtonPlay' on 'Player', and no active object has that name"),
+            1)
+      << cap.text();
+  EXPECT_THAT(menu().calls, ElementsAre("OnButtonLoadLevel()", "OnButtonLoadLevel()"));
+
+  // One made later is found; an inactive one of the name is passed over for the next active one.
+  engine::SceneObject& hidden = world->create_object("Player");
+  auto* hidden_handler = hidden.add_component<MenuHandler>();
+  hidden.set_active(false);
+  engine::SceneObject& player = world->create_object("Player");
+  auto* handler = player.add_component<MenuHandler>();
+  EXPECT_TRUE(engine::ui::press(*world, "Play"));
+  EXPECT_THAT(handler->calls, ElementsAre("OnButtonPlay()"));
+  EXPECT_TRUE(hidden_handler->calls.empty());
+
+  // The player replaced (a reload, a respawn): the next call reaches the new one.
+  world->destroy(&player);
+  world->tick();
+  auto* next = world->create_object("Player").add_component<MenuHandler>();
+  EXPECT_TRUE(engine::ui::press(*world, "Play"));
+  EXPECT_THAT(next->calls, ElementsAre("OnButtonPlay()"));
+  EXPECT_EQ(cap.count("no active object has that name"), 1) << cap.text();
+}
+
+TEST_F(UiCallListContent, MalformedFoundTargetsAreContentErrors) {
+  engine::LogCapture cap;
+  load(R"({"name": "Play", "components": [{"type": "Button", "on_press": [
+           {"find": "Player", "target": "Menu", "method": "OnHold"},
+           {"find": "", "method": "OnHold"},
+           {"find": 3, "method": "OnHold"},
+           {"find": "Menu"},
+           {"find": "Menu", "method": "OnHold"}]}]})");
+  EXPECT_EQ(world->content_error_count(), 4) << cap.text();
+  EXPECT_TRUE(cap.contains("Button.on_press[0]: give \"target\" or \"find\", not both")) << cap.text();
+  EXPECT_TRUE(cap.contains("Button.on_press[1].find: expected an object name"));
+  EXPECT_TRUE(cap.contains("Button.on_press[2].find: expected an object name"));
+  EXPECT_TRUE(cap.contains("Button.on_press[3]: expected"));
+  EXPECT_TRUE(engine::ui::press_down(*world, "Play"));
+  EXPECT_THAT(menu().calls, ElementsAre("OnHold()"));
 }
 
 TEST_F(UiCallListContent, MalformedCallsAreContentErrorsAndTheGoodOnesRemain) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/base/log_capture.h"
 #include "platform/core/world.h"
@@ -85,6 +87,59 @@ TEST_F(UiDriver, PressThatCannotReachAButtonDoesNothingAndSaysWhy) {
       EXPECT_FALSE(b.press());
     }
   }
+}
+
+// A control that acts while held (a fire button): one finger holds it, and what a press started is
+// always ended by the release, whatever happened to the button in between.
+TEST_F(UiDriver, HeldButtonTakesNoSecondPressAndIsReleasedEvenWhenHiddenSince) {
+  struct Case {
+    const char* what;
+    std::function<void(UiButton&)> meanwhile;
+  };
+  const Case cases[] = {
+      {"left alone", [](UiButton&) {}},
+      {"hidden", [](UiButton& b) { b.object().set_active(false); }},
+      {"made not interactable", [](UiButton& b) { b.set_interactable(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world = content.make_world();
+    clicks = 0;
+    UiButton& fire = button("Fire");
+    int pressed = 0;
+    int released = 0;
+    fire.on_press().add_listener([&] { ++pressed; });
+    fire.on_release().add_listener([&] { ++released; });
+    engine::LogCapture cap;
+    EXPECT_TRUE(engine::ui::press_down(*world, "Fire"));
+    EXPECT_TRUE(fire.is_held());
+    EXPECT_FALSE(engine::ui::press_down(*world, "Fire"));
+    EXPECT_FALSE(engine::ui::press(*world, "Fire"));
+    EXPECT_FALSE(fire.press_down());  // a second finger, as a touch front end would put it
+    EXPECT_EQ(cap.count("button 'Fire' takes no input: it is held already"), 2) << cap.text();
+    c.meanwhile(fire);
+    EXPECT_TRUE(engine::ui::release(*world, "Fire"));
+    EXPECT_FALSE(fire.is_held());
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(clicks, 0);  // holding and letting go is no click
+    EXPECT_FALSE(engine::ui::release(*world, "Fire"));
+    EXPECT_TRUE(cap.contains("no held button named 'Fire' to release")) << cap.text();
+    EXPECT_EQ(released, 1);
+  }
+}
+
+TEST_F(UiDriver, TapWhoseReleaseHidesTheButtonClicksNoMore) {
+  UiButton& close = button("Close");
+  std::vector<std::string> order;
+  close.on_press().add_listener([&] { order.emplace_back("press"); });
+  close.on_release().add_listener([&] {
+    order.emplace_back("release");
+    close.object().set_active(false);
+  });
+  EXPECT_TRUE(engine::ui::press(*world, "Close"));
+  EXPECT_EQ(order, (std::vector<std::string>{"press", "release"}));
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(UiDriver, SameNamedButtonsArePickedByPathOrByWhichTakesInput) {
