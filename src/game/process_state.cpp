@@ -1,5 +1,6 @@
 #include "game/process_state.h"
 
+#include "frontend/main_menu_controller.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "model/analytics_startup.h"
 #include "model/game_model.h"
@@ -17,6 +18,7 @@ void ResetProcessStateForTests() {
   WeaponTables::ResetForTests();
   MissionDatabase::ResetForTests();
   EnemySpawner::ResetForTests();
+  MainMenuController::ResetForTests();
 }
 
 }  // namespace fivezones

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "frontend/main_menu_controller.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/flow/objective_checks.h"
 #include "gameplay/hud/game_ui_view.h"
@@ -224,6 +225,7 @@ void GameController::OnLoadMenu() {
 
 void GameController::OnLoadLevels() {
   GameModel::LogEvent("OnLoadLevels");
+  MainMenuController::LoadLevelMenuOnStart = true;
   world().load_scene(kMenuScene);
 }
 
