@@ -24,6 +24,8 @@
 #include "gameplay/weapons/weapon_pickup.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "platform/core/component_registry.h"
+#include "services/interstitial_integration.h"
+#include "services/privacy_policy.h"
 #include "services/sounds_controller.h"
 #include "services/sounds_group.h"
 
@@ -39,6 +41,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<EnemyStickmanMelee>("EnemyStickmanMelee");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");
+  registry.add<InterstitialIntegration>("InterstitialIntegration");
   registry.add<KillsStatsLabel>("KillsStatsLabel");
   registry.add<UILoading>("UILoading");
   registry.add<DestroyAfterTime>("DestroyAfterTime");
@@ -47,6 +50,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<DestroySoundOnFinish>("DestroySoundOnFinish");
   registry.add<ObjectGroup>("ObjectGroup");
   registry.add<ObjectGroupController>("ObjectGroupController");
+  registry.add<PrivacyPolicy>("PrivacyPolicy");
   registry.add<SoundsController>("SoundsController");
   registry.add<SoundsGroup>("SoundsGroup");
   registry.add<StickmanController>("StickmanController");
