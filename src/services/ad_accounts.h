@@ -44,7 +44,7 @@ class AdAccounts {
   // first whose weight, added to those after it, reaches r; with weights 0.7 and 0.3, r <= 0.3 selects
   // the second account and anything above it the first.
   const AdAccount& Pick(float r) const;
-  const std::vector<AdAccount>& accounts() const { return accounts_; }
+  const std::vector<AdAccount>& Accounts() const { return accounts_; }
 
   // The setting name of one field of account `number` (1-based).
   static std::string SettingName(std::string_view flavour, int number, std::string_view field);

@@ -26,8 +26,8 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 void PrivacyPolicy::describe(engine::Fields& fields) {
   fields.required("_mainText", _mainText);
   fields.required("_policyLinks", _policyLinks);
-  fields.required("_UI", _UI);
-  fields.field("_UIBanner", _UIBanner);
+  fields.required("_UI", _ui);
+  fields.field("_UIBanner", _uiBanner);
   fields.field("_startPolicy", _startPolicy);
   fields.field("_startPolicyArrowA", _startPolicyArrowA);
   fields.field("_startPolicyArrowB", _startPolicyArrowB);
@@ -40,7 +40,7 @@ void PrivacyPolicy::describe(engine::Fields& fields) {
 void PrivacyPolicy::on_start() {
   Instance = engine::Ref<PrivacyPolicy>(this);
   SetActive(_startPolicy, false);
-  SetActive(_UI, false);
+  SetActive(_ui, false);
   SetActive(_mainText, true);
   SetActive(_policyLinks, false);
   if (!HasAcceptedStartPolicy()) invoke("ShowStartPolicy", kStartPolicyDelay, [this] { ShowStartPolicy(); });
@@ -48,7 +48,7 @@ void PrivacyPolicy::on_start() {
 }
 
 bool PrivacyPolicy::on_ui_message(std::string_view method, std::string_view /*argument*/) {
-  static const std::map<std::string_view, void (PrivacyPolicy::*)(), std::less<>> kHandlers = {
+  static const std::map<std::string_view, void (PrivacyPolicy::*)(), std::less<>> handlers = {
       {"UpdateStartPolicyUI", &PrivacyPolicy::UpdateStartPolicyUI},
       {"OnClickAcceptStartPolicy", &PrivacyPolicy::OnClickAcceptStartPolicy},
       {"OnToggleTrackingOptOut", &PrivacyPolicy::OnToggleTrackingOptOut},
@@ -66,8 +66,8 @@ bool PrivacyPolicy::on_ui_message(std::string_view method, std::string_view /*ar
       {"ButtonAdNetworkCPrivacyPolicy", &PrivacyPolicy::ButtonAdNetworkCPrivacyPolicy},
       {"ButtonAdNetworkDPrivacyPolicy", &PrivacyPolicy::ButtonAdNetworkDPrivacyPolicy},
   };
-  auto it = kHandlers.find(method);
-  if (it == kHandlers.end()) return false;
+  auto it = handlers.find(method);
+  if (it == handlers.end()) return false;
   (this->*(it->second))();
   return true;
 }
@@ -102,24 +102,24 @@ void PrivacyPolicy::OnToggleTrackingOptOut() {
 
 void PrivacyPolicy::ActivatePolicyGUI() {
   object().set_active(true);
-  SetActive(_UI, true);
+  SetActive(_ui, true);
   SetActive(_mainText, true);
   SetActive(_policyLinks, false);
-  SetActive(_UIBanner, false);
+  SetActive(_uiBanner, false);
   AnalyticsStartup::LogEvent("ActivatePolicyGUI");
 }
 
 void PrivacyPolicy::ClosePolicyGUI() {
-  SetActive(_UI, false);
-  SetActive(_UIBanner, true);
+  SetActive(_ui, false);
+  SetActive(_uiBanner, true);
 }
 
 void PrivacyPolicy::ActivatePolicyBannerGUI() {
-  SetActive(_UIBanner, true);
+  SetActive(_uiBanner, true);
 }
 
 void PrivacyPolicy::ClosePolicyBannerGUI() {
-  SetActive(_UIBanner, false);
+  SetActive(_uiBanner, false);
 }
 
 void PrivacyPolicy::AgreePolicy() {
@@ -172,7 +172,7 @@ void PrivacyPolicy::AgreePolicyReset() {
 }
 
 bool PrivacyPolicy::IsUIActive() const {
-  const engine::SceneObject* ui = _UI.get();
+  const engine::SceneObject* ui = _ui.get();
   return ui != nullptr && ui->active_self();
 }
 

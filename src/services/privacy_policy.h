@@ -68,9 +68,10 @@ class PrivacyPolicy : public engine::Component, public engine::UiMessageHandler 
 
   engine::Ref<engine::SceneObject> _mainText;
   engine::Ref<engine::SceneObject> _policyLinks;
-  engine::Ref<engine::SceneObject> _UI;  // NOLINT(readability-identifier-naming): the content's name
-  // May be absent in scenes that never open the full panel.
-  engine::Ref<engine::SceneObject> _UIBanner;  // NOLINT(readability-identifier-naming): as above
+  // The full policy panel and its small banner, "_UI" and "_UIBanner" in content (C++ reserves names
+  // of an underscore and a capital). The banner may be absent in scenes that never open the panel.
+  engine::Ref<engine::SceneObject> _ui;
+  engine::Ref<engine::SceneObject> _uiBanner;
   // The first-run consent panel; may be absent.
   engine::Ref<engine::SceneObject> _startPolicy;
   // Hint arrows while the consent box is not ticked (A) and ticked (B); may be absent.

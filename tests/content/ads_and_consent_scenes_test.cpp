@@ -92,8 +92,8 @@ TEST_F(AdsAndConsentScenes, TheBuildCarriesBothFlavoursAccountsAndHttpsLinks) {
     const std::optional<AdAccounts> accounts = AdAccounts::Load(world().build_settings(), flavour);
     ASSERT_TRUE(accounts);
     const std::string store = flavour == AdAccounts::kAmazonFlavour ? "Amazon" : "GooglePlay";
-    EXPECT_EQ(accounts->accounts()[0].label, "Halvessa " + store);
-    EXPECT_EQ(accounts->accounts()[1].label, "Pelquar " + store);
+    EXPECT_EQ(accounts->Accounts()[0].label, "Halvessa " + store);
+    EXPECT_EQ(accounts->Accounts()[1].label, "Pelquar " + store);
   }
   for (std::string_view link : ServiceLinks::kAll) {
     EXPECT_TRUE(ServiceLinks::IsHttpsLink(world().build_settings().get_string(link))) << link;

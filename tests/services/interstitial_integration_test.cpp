@@ -283,9 +283,9 @@ TEST_F(InterstitialIntegrationTest, TheShippedAccountsArePickedByWeight) {
     const std::optional<AdAccounts> accounts = AdAccounts::Load(
         world().build_settings(), amazon ? AdAccounts::kAmazonFlavour : AdAccounts::kGooglePlayFlavour);
     ASSERT_TRUE(accounts) << store;
-    ASSERT_EQ(accounts->accounts().size(), 2u);
-    EXPECT_FLOAT_EQ(accounts->accounts()[0].weight, 0.7f);
-    EXPECT_FLOAT_EQ(accounts->accounts()[1].weight, 0.3f);
+    ASSERT_EQ(accounts->Accounts().size(), 2u);
+    EXPECT_FLOAT_EQ(accounts->Accounts()[0].weight, 0.7f);
+    EXPECT_FLOAT_EQ(accounts->Accounts()[1].weight, 0.3f);
     EXPECT_EQ(accounts->Pick(0.0f).label, "Pelquar " + store);
     EXPECT_EQ(accounts->Pick(0.3f).label, "Pelquar " + store);
     EXPECT_EQ(accounts->Pick(0.3001f).label, "Halvessa " + store);
