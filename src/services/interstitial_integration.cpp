@@ -18,6 +18,7 @@ namespace fivezones {
 namespace {
 
 const std::string kLocationText(InterstitialIntegration::kLocation);
+constexpr const char* kNotShown = "Don't display Interstitial";
 
 bool InEditor() {
   engine::Services* services = GameWorld::Services();
@@ -117,42 +118,36 @@ void InterstitialIntegration::CacheInterstitialAdNetworkB() {
 }
 
 void InterstitialIntegration::ShowInterstial() {
-  if (++InterstitialRequestCount < kGenericFrequency) {
-    engine::log::info("ADS Don't display Interstitial");
-    return;
-  }
-  InterstitialRequestCount = 0;
-  ShowGeneric();
+  if (PassGate(InterstitialRequestCount, kGenericFrequency, "ADS Don't display Interstitial")) ShowGeneric();
 }
 
 void InterstitialIntegration::ShowInterstialGameOverSurvival() {
-  if (++InterstitialRequestCount < kGameOverSurvivalFrequency) {
-    engine::log::info("Don't display Interstitial");
-    return;
-  }
-  InterstitialRequestCount = 0;
-  ShowByReadiness();
+  if (PassGate(InterstitialRequestCount, kGameOverSurvivalFrequency, kNotShown)) ShowByReadiness();
 }
 
 void InterstitialIntegration::ShowInterstialGameOverLevels() {
-  if (++InterstitialRequestCount < kGameOverLevelsFrequency) {
-    engine::log::info("Don't display Interstitial");
-    return;
-  }
-  InterstitialRequestCount = 0;
+  if (!PassGate(InterstitialRequestCount, kGameOverLevelsFrequency, kNotShown)) return;
   GameModel::GameOverAdShown = true;
   ShowByReadiness();
 }
 
 void InterstitialIntegration::ShowInterstialStartLevel() {
-  ++LevelStartRequestCount;
-  if (GameModel::LevelIndex < 1) return;
-  if (LevelStartRequestCount < kStartLevelFrequency) {
-    engine::log::info("Don't display Interstitial");
+  if (GameModel::LevelIndex < 1) {
+    // Counted all the same, silently: the next request of a numbered level may pass at once.
+    ++LevelStartRequestCount;
     return;
   }
-  LevelStartRequestCount = 0;
-  ShowByReadiness();
+  if (PassGate(LevelStartRequestCount, kStartLevelFrequency, kNotShown)) ShowByReadiness();
+}
+
+bool InterstitialIntegration::PassGate(int& counter, int frequency, const char* notShownLog) {
+  if (++counter < frequency) {
+    engine::log::info("{}", notShownLog);
+    return false;
+  }
+  // A pass spends the requests whether or not a network then has an ad.
+  counter = 0;
+  return true;
 }
 
 void InterstitialIntegration::ShowByReadiness() {

@@ -76,6 +76,9 @@ class InterstitialIntegration : public engine::Component, public engine::UiMessa
   static inline int LevelStartRequestCount = 0;
 
  private:
+  // Raises `counter`; true (and the counter back to 0) once it reaches `frequency`, else logs
+  // `notShownLog`.
+  static bool PassGate(int& counter, int frequency, const char* notShownLog);
   // Draws an account and sets both networks up; false (ads stay off) when the accounts are unusable.
   bool SetUp();
   static void ShowAdNetworkAInterstitial();
