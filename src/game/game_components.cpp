@@ -1,5 +1,7 @@
 #include "game/game_components.h"
 
+#include "frontend/full_screen_objective_ui.h"
+#include "frontend/objective_icon.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/enemies/enemy_stickman.h"
 #include "gameplay/enemies/enemy_stickman_melee.h"
@@ -39,10 +41,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<EnemyStickman>("EnemyStickman");
   registry.add<LevelEnemySpawner>("LevelEnemySpawner");
   registry.add<EnemyStickmanMelee>("EnemyStickmanMelee");
+  registry.add<FullScreenObjectiveUI>("FullScreenObjectiveUI");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");
   registry.add<InterstitialIntegration>("InterstitialIntegration");
   registry.add<KillsStatsLabel>("KillsStatsLabel");
+  registry.add<ObjectiveIcon>("ObjectiveIcon");
   registry.add<UILoading>("UILoading");
   registry.add<DestroyAfterTime>("DestroyAfterTime");
   registry.add<EnemyStickmanZombie>("EnemyStickmanZombie");

@@ -1,5 +1,6 @@
 #include "game/process_state.h"
 
+#include "frontend/main_menu_controller.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "model/analytics_startup.h"
 #include "model/game_model.h"
@@ -21,6 +22,7 @@ void ResetProcessStateForTests() {
   EnemySpawner::ResetForTests();
   InterstitialIntegration::ResetForTests();
   PrivacyPolicy::ResetForTests();
+  MainMenuController::ResetForTests();
 }
 
 }  // namespace fivezones
