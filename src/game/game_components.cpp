@@ -27,6 +27,8 @@
 #include "gameplay/weapons/weapon_pickup.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "platform/core/component_registry.h"
+#include "services/interstitial_integration.h"
+#include "services/privacy_policy.h"
 #include "services/sounds_controller.h"
 #include "services/sounds_group.h"
 
@@ -44,6 +46,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<GameController>("GameController");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");
+  registry.add<InterstitialIntegration>("InterstitialIntegration");
   registry.add<KillsStatsLabel>("KillsStatsLabel");
   registry.add<ObjectiveIcon>("ObjectiveIcon");
   registry.add<UILoading>("UILoading");
@@ -53,6 +56,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<DestroySoundOnFinish>("DestroySoundOnFinish");
   registry.add<ObjectGroup>("ObjectGroup");
   registry.add<ObjectGroupController>("ObjectGroupController");
+  registry.add<PrivacyPolicy>("PrivacyPolicy");
   registry.add<SoundsController>("SoundsController");
   registry.add<SoundsGroup>("SoundsGroup");
   registry.add<StickmanController>("StickmanController");

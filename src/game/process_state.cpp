@@ -7,6 +7,8 @@
 #include "model/game_world.h"
 #include "model/mission_database.h"
 #include "model/weapon_tables.h"
+#include "services/interstitial_integration.h"
+#include "services/privacy_policy.h"
 
 namespace fivezones {
 
@@ -18,6 +20,8 @@ void ResetProcessStateForTests() {
   WeaponTables::ResetForTests();
   MissionDatabase::ResetForTests();
   EnemySpawner::ResetForTests();
+  InterstitialIntegration::ResetForTests();
+  PrivacyPolicy::ResetForTests();
   MainMenuController::ResetForTests();
 }
 
