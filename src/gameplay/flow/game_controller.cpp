@@ -22,6 +22,8 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "services/interstitial_integration.h"
+#include "services/privacy_policy.h"
 
 namespace fivezones {
 namespace {
@@ -93,6 +95,8 @@ void GameController::on_disable() {
 }
 
 void GameController::on_start() {
+  // The next start of the ad service, in whatever scene, makes one show request.
+  InterstitialIntegration::ReturnedFromGame = true;
   AnalyticsStartup::Init();
   if (engine::SceneObject* camera = _winCamera.get()) camera->set_active(false);
   ChooseDifficultyOnce();
@@ -154,7 +158,8 @@ void GameController::ChooseObjectiveCheck() {
   }
   const MissionObjective objective = mission->Objective;
   const ObjectiveChecks::Check check = ObjectiveChecks::For(objective.Type());
-  engine::log::info("GameController: mission {} checks {}", mission->Id, ObjectiveChecks::NameOf(objective.Type()));
+  engine::log::info("GameController: mission {} checks {}", mission->Id,
+                    ObjectiveChecks::NameOf(objective.Type()));
   _objectivesAction = [this, check, objective] {
     if (check(objective)) SetGameWin();
   };
@@ -205,6 +210,7 @@ bool GameController::on_ui_message(std::string_view method, std::string_view /*a
 void GameController::OnPauseGame() {
   world().time().set_time_scale(0.0f);
   if (GameUIView* view = _gameView.get()) view->SetUIPause();
+  if (PrivacyPolicy* policy = PrivacyPolicy::Instance.get()) policy->ActivatePolicyBannerGUI();
 }
 
 void GameController::OnUnPauseGame() {
@@ -287,6 +293,8 @@ void GameController::StopPlayer() {
 
 void GameController::SetGameOver() {
   if (!IsPlaying()) return;
+  // The ad service decides by its own counter whether an advertisement shows.
+  InterstitialIntegration::ShowInterstialGameOverSurvival();
   updateStep = &GameController::lostStep;
   GameModel::LogEvent("GameOverAction");
   const std::map<std::string, std::string> params{{"TimeSurvived", GeneralNumber(GameModel::TimeSurvived)}};

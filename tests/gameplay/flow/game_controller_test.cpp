@@ -18,15 +18,17 @@
 #include "gameplay/hud/game_ui_view.h"
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
-#include "model/mission.h"
 #include "model/game_world.h"
+#include "model/mission.h"
 #include "model/mission_database.h"
-#include "platform/engine_components.h"
 #include "platform/base/log_capture.h"
 #include "platform/core/transform.h"
+#include "platform/engine_components.h"
 #include "platform/services/analytics_stand_in.h"
-#include "platform/ui/ui_driver.h"
 #include "platform/services/settings_store.h"
+#include "platform/ui/ui_driver.h"
+#include "services/interstitial_integration.h"
+#include "services/privacy_policy.h"
 #include "support/engine/temp_dir.h"
 #include "support/game/play_scene_fixture.h"
 
@@ -185,18 +187,20 @@ TEST_F(MissionPlay, ALossAsksForTheAdSendsItsEventsOnceShowsTheCardAfterOneSecon
   ASSERT_NE(spawner, nullptr);
   spawner->set_enabled(true);
   GameModel::TimeSurvived = 37.25f;
+  const int ad_requests = InterstitialIntegration::InterstitialRequestCount;
   Kill();
   ASSERT_TRUE(Controller().IsLost());
   // A second death in the lost state changes nothing.
   GameModel::RaisePlayerDied();
 
+  EXPECT_EQ(InterstitialIntegration::InterstitialRequestCount, ad_requests + 1);
   EXPECT_EQ(EventsNamed("v1.01  ( Easy ) GameOverAction"), 1);
   EXPECT_EQ(CallsWith("end_timed_event", {"v1.01  ( Easy ) GameProgress"}), 1);
   EXPECT_EQ(CallsWith("log_event", {"TimeSurvived", R"({"TimeSurvived":"37.25"})"}), 1);
   EXPECT_FLOAT_EQ(store().get_float("HIGH_SCORE", 0.0f), 37.25f);
   EXPECT_FALSE(spawner->enabled());
-  for (const auto* panel : {&Hud()._uiGame, &Hud()._uiGameOver, &Hud()._uiGamePause, &Hud()._uiMissionComplete,
-                            &Hud()._uiLoading}) {
+  for (const auto* panel : {&Hud()._uiGame, &Hud()._uiGameOver, &Hud()._uiGamePause,
+                            &Hud()._uiMissionComplete, &Hud()._uiLoading}) {
     EXPECT_FALSE(Shown(*panel));
   }
 
@@ -397,6 +401,26 @@ TEST_F(MissionPlay, TheHudButtonsReachTheController) {
   EXPECT_EQ(world().active_scene_name(), "Menu");
 }
 
+TEST_F(MissionPlay, TheStartMarksTheReturnFromAGameForTheAdService) {
+  InterstitialIntegration::ReturnedFromGame = false;
+  Play(0, 0);
+  EXPECT_TRUE(InterstitialIntegration::ReturnedFromGame);
+}
+
+TEST_F(MissionPlay, PausingShowsTheConsentScreensBannerWhenTheSceneHasOne) {
+  Play(0, 0);
+  engine::SceneObject* consent =
+      world().instantiate("UI/PrivacyPolicy", engine::Vec3{0.0f}, engine::quat_identity);
+  ASSERT_NE(consent, nullptr);
+  world().tick();
+  PrivacyPolicy* policy = PrivacyPolicy::Instance.get();
+  ASSERT_NE(policy, nullptr);
+  policy->ClosePolicyBannerGUI();
+  ASSERT_FALSE(Shown(policy->_uiBanner));
+  Controller().OnPauseGame();
+  EXPECT_TRUE(Shown(policy->_uiBanner));
+}
+
 TEST_F(MissionPlay, TheMapButtonLoadsTheMap) {
   Play(0, 0);
   ASSERT_TRUE(engine::ui::press(world(), "PauseButton"));
@@ -480,7 +504,8 @@ TEST_F(MissionOnceRules, DifficultyAndInstallOncePerInstallLaunchOncePerProcessC
   EXPECT_EQ(Prefixed("Set Difficulty = " + difficulty), 1);
   EXPECT_EQ(Prefixed("Installed App"), 1);
   EXPECT_EQ(Prefixed("LaunchApp"), 1);
-  EXPECT_EQ(CallsWith("log_event", {GameModel::EventName("LaunchAppCount = "), R"({"LaunchAppCount":"1"})"}), 1);
+  EXPECT_EQ(CallsWith("log_event", {GameModel::EventName("LaunchAppCount = "), R"({"LaunchAppCount":"1"})"}),
+            1);
   EXPECT_EQ(store().get_int("APP_LAUNCH_COUNT", 1), 2);
   for (int start = 2; start <= 3; ++start) {
     SCOPED_TRACE(start);
@@ -502,7 +527,8 @@ TEST_F(MissionOnceRules, DifficultyAndInstallOncePerInstallLaunchOncePerProcessC
   EXPECT_EQ(EventsContaining("Set Difficulty = "), 0);
   EXPECT_EQ(EventsContaining("Installed App"), 0);
   EXPECT_EQ(Prefixed("LaunchApp"), 1);
-  EXPECT_EQ(CallsWith("log_event", {GameModel::EventName("LaunchAppCount = "), R"({"LaunchAppCount":"4"})"}), 1);
+  EXPECT_EQ(CallsWith("log_event", {GameModel::EventName("LaunchAppCount = "), R"({"LaunchAppCount":"4"})"}),
+            1);
   EXPECT_EQ(store().get_int("APP_LAUNCH_COUNT", 1), 5);
 }
 

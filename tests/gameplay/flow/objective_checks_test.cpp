@@ -47,7 +47,8 @@ const CheckCase kCases[] = {
     {ObjectiveType::SaveHamsters, [](float v) { GameModel::AnimalsSaved = static_cast<int>(v); }, false},
     {ObjectiveType::SavePenguins, [](float v) { GameModel::AnimalsSaved = static_cast<int>(v); }, false},
     {ObjectiveType::KillEnemyStickmenMeleeSword, [](float v) { SetKills(EnemyType::MeleeSword, v); }, false},
-    {ObjectiveType::KillEnemyStickmenMeleeKnight, [](float v) { SetKills(EnemyType::MeleeKnight, v); }, false},
+    {ObjectiveType::KillEnemyStickmenMeleeKnight, [](float v) { SetKills(EnemyType::MeleeKnight, v); },
+     false},
     {ObjectiveType::KillAlien, [](float v) { SetKills(EnemyType::Alien, v); }, false},
     {ObjectiveType::SaveAlienKittens, [](float v) { GameModel::AnimalsSaved = static_cast<int>(v); }, false},
 };
@@ -81,8 +82,8 @@ TEST_F(ObjectiveChecksTest, EachTypeIsMetWhenItsOwnCounterReachesTheTarget) {
 TEST_F(ObjectiveChecksTest, TheFourRescuesShareTheAnimalCounter) {
   GameModel::ResetPlayState();
   GameModel::AnimalsSaved = 3;
-  for (ObjectiveType type : {ObjectiveType::SaveKittens, ObjectiveType::SaveHamsters, ObjectiveType::SavePenguins,
-                             ObjectiveType::SaveAlienKittens}) {
+  for (ObjectiveType type : {ObjectiveType::SaveKittens, ObjectiveType::SaveHamsters,
+                             ObjectiveType::SavePenguins, ObjectiveType::SaveAlienKittens}) {
     EXPECT_TRUE(ObjectiveChecks::For(type)(MissionObjective::WithCount(type, 3))) << engine::enum_name(type);
     EXPECT_EQ(ObjectiveChecks::NameOf(type), "CheckAnimalsSaved");
   }
