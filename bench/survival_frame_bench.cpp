@@ -1,0 +1,110 @@
+// The shipped mission scene's frame: "Survival" with its zone's environment, run by its own
+// GameController (playing step, objective check), HUD, enemy spawner and sound board, and a crowd of
+// N enemies of the mission's kinds chasing and fighting the player, who stands firing an Ak47 while
+// turning slowly. Enemies killed are replaced at once at the spawner's points, and the player is
+// healed, fed and re-armed each frame so the play goes on. Reports microseconds per frame at N = 30.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "game/game_components.h"
+#include "game/process_state.h"
+#include "gameplay/player/stickman_controller.h"
+#include "model/game_model.h"
+#include "model/game_world.h"
+#include "model/mission.h"
+#include "model/mission_database.h"
+#include "model/spawn_factory.h"
+#include "model/weapon_type.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/engine_components.h"
+#include "platform/physics/physics_world.h"
+
+namespace {
+
+using fivezones::GameModel;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmupFrames = 60;
+constexpr int kTimedFrames = 600;
+
+// Keeps the play going: the crowd topped up at the spawner's points, the player alive, armed, fed
+// and firing.
+class PlayKeeper : public engine::Component {
+ public:
+  explicit PlayKeeper(int crowd) : crowd_(crowd) {}
+  void on_update() override {
+    std::erase_if(spawned_, [](const engine::Ref<engine::SceneObject>& enemy) { return enemy.empty(); });
+    while (static_cast<int>(spawned_.size()) < crowd_)
+      Spawn();
+    GameModel::HealPlayer(1.0f);
+    GameModel::SetPlayerEnergy(1.0f);
+    GameModel::WeaponAmmo = 300.0f;
+    GameModel::CurrentWeapon = fivezones::WeaponType::Ak47;
+    if (fivezones::StickmanController* player = GameModel::Player.get()) {
+      player->transform().rotate({0.0f, 30.0f * world().time().delta(), 0.0f});
+      if (!player->IsShooting()) player->ShootShart();
+    }
+  }
+
+ private:
+  void Spawn() {
+    const engine::SceneObject* spawner = world().find_object("EnemySpawner");
+    const std::vector<engine::SceneObject*> points =
+        spawner ? spawner->children() : std::vector<engine::SceneObject*>{};
+    const std::vector<fivezones::EnemyType>& kinds = GameModel::CurrentMission->EnemyTypes;
+    const engine::Vec3 at = points.empty() ? engine::Vec3{30.0f, 0.0f, 30.0f}
+                                           : points[next_ % points.size()]->transform().position();
+    spawned_.emplace_back(fivezones::SpawnFactory::SpawnEnemy(at, kinds[next_ % kinds.size()]));
+    ++next_;
+  }
+
+  int crowd_;
+  std::size_t next_ = 0;
+  std::vector<engine::Ref<engine::SceneObject>> spawned_;
+};
+
+void BM_SurvivalFrame(benchmark::State& state) {
+  const int crowd = static_cast<int>(state.range(0));
+  const int zone = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    fivezones::ResetProcessStateForTests();
+    auto owned_world = engine::make_world();
+    engine::World& world = *owned_world;
+    fivezones::RegisterGameComponents(world.registry());
+    fivezones::GameWorld::Bind(&world);
+    fivezones::MissionDatabase::Init();
+    GameModel::CurrentMission = fivezones::MissionDatabase::GetMission(zone, 0);
+    GameModel::SetLastPlayedZone(zone);
+    world.load_scene("Survival");
+    world.tick(kFrame);
+    world.create_object("PlayKeeper").add_component<PlayKeeper>(crowd);
+    for (int i = 0; i < kWarmupFrames; ++i)
+      world.tick(kFrame);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTimedFrames; ++i)
+      world.tick(kFrame);
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(elapsed.count() / 1e6);
+    state.counters["us_per_frame"] = elapsed.count() / kTimedFrames;
+    state.counters["kills"] = GameModel::KilledEnemiesCount;
+    state.counters["enemies"] = GameModel::Enemies ? static_cast<double>(GameModel::Enemies->size()) : 0.0;
+    state.counters["objects"] = static_cast<double>(world.objects().size());
+    state.counters["player_alive"] = GameModel::Player ? 1 : 0;
+    fivezones::GameWorld::Bind(nullptr);
+  }
+}
+// Zone 0 (melee fighters) and zone 1 (zombies and gunmen).
+BENCHMARK(BM_SurvivalFrame)
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
