@@ -1,6 +1,8 @@
 #include "game/process_state.h"
 
 #include "gameplay/enemies/enemy_spawner.h"
+#include "gameplay/pickups/player_spawn_positions.h"
+#include "gameplay/pickups/waypoints_list.h"
 #include "model/analytics_startup.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
@@ -17,6 +19,8 @@ void ResetProcessStateForTests() {
   WeaponTables::ResetForTests();
   MissionDatabase::ResetForTests();
   EnemySpawner::ResetForTests();
+  PlayerSpawnPositions::ResetForTests();
+  WaypointsList::ResetForTests();
 }
 
 }  // namespace fivezones

@@ -23,14 +23,12 @@ void WeaponSpawner::on_update() {
 }
 
 void WeaponSpawner::StartEmpty() {
-  timer = static_cast<float>(world().random().range(MinRefillSeconds, MaxRefillSeconds + 1));
-  countingDown = true;
+  countdown.Start(world().random());
   updateStep = [this] { CountdownStep(); };
 }
 
 void WeaponSpawner::CountdownStep() {
-  timer -= world().time().delta();
-  if (timer < 0.0f) SpawnWeapon();
+  if (countdown.Run(world().time().delta())) SpawnWeapon();
 }
 
 WeaponType WeaponSpawner::PlacedWeapon(WeaponType drawn, bool allowPistols) {
@@ -42,7 +40,7 @@ WeaponType WeaponSpawner::PlacedWeapon(WeaponType drawn, bool allowPistols) {
 
 void WeaponSpawner::SpawnWeapon() {
   updateStep = [this] { IdleStep(); };
-  countingDown = false;
+  countdown.Stop();
   const int count = static_cast<int>(std::size(kAllWeaponTypes));
   const WeaponType drawn = kAllWeaponTypes[world().random().range(0, count)];
   const WeaponType weapon = PlacedWeapon(drawn, _allowPistols);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "gameplay/pickups/refill_countdown.h"
 #include "model/weapon_type.h"
 #include "platform/core/component.h"
 
@@ -12,10 +13,6 @@ namespace fivezones {
 // Draws come from the world's seeded random source.
 class WeaponSpawner : public engine::Component {
  public:
-  // Whole seconds of the refill countdown: from MinRefillSeconds to MaxRefillSeconds, both included.
-  static constexpr int MinRefillSeconds = 10;
-  static constexpr int MaxRefillSeconds = 49;
-
   void describe(engine::Fields& fields) override;
   void on_start() override;
   void on_update() override;
@@ -30,8 +27,8 @@ class WeaponSpawner : public engine::Component {
   static WeaponType PlacedWeapon(WeaponType drawn, bool allowPistols);
 
   // Seconds left before the refill; meaningful while counting down.
-  float Timer() const { return timer; }
-  bool IsCountingDown() const { return countingDown; }
+  float Timer() const { return countdown.Timer(); }
+  bool IsCountingDown() const { return countdown.IsCountingDown(); }
 
   // Whether the spot may offer Pistol1 and Pistol2.
   bool _allowPistols = true;
@@ -42,8 +39,7 @@ class WeaponSpawner : public engine::Component {
 
   std::function<void()> updateStep = [this] { IdleStep(); };
   // Seconds left before the refill.
-  float timer = 0.0f;
-  bool countingDown = false;
+  RefillCountdown countdown;
 };
 
 }  // namespace fivezones
