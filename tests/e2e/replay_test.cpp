@@ -88,7 +88,7 @@ TEST(Replay, SameSeedAndInputGiveTheSameGameByteForByte) {
 // The game of seed 7, as recorded. Anything that changes what a frame does (the frame order, physics,
 // navigation, the random source, the lifecycle) changes this value; a commit that changes it says
 // why the new game is the right one.
-constexpr std::uint64_t recorded_seed_7 = 9430269261640705786ull;
+constexpr std::uint64_t recorded_seed_7 = 5307066099945275776ull;
 
 TEST(Replay, SeedSevenPlaysTheRecordedGame) {
   EXPECT_EQ(Play(7), recorded_seed_7);

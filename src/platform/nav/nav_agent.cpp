@@ -85,6 +85,11 @@ void NavAgent::set_speed(float speed) {
   if (navigation_) navigation_->apply_params(*this);
 }
 
+void NavAgent::set_radius(float radius) {
+  radius_ = std::max(0.0f, radius);
+  if (navigation_) navigation_->apply_params(*this);
+}
+
 void NavAgent::set_acceleration(float acceleration) {
   acceleration_ = std::max(0.0f, acceleration);
   if (navigation_) navigation_->apply_params(*this);

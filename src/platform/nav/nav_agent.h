@@ -22,8 +22,9 @@ class NavAgent : public Component {
   void on_disable() override;
 
   // Heads for the mesh point nearest `target`, resuming a stopped agent. When the target cannot be
-  // reached it goes as close as it can. False when there is no mesh, the agent is off the mesh or
-  // not enabled, or nothing of the mesh is near `target`.
+  // reached it goes as close as it can; a target a character body stands on is reached at the body's
+  // edge facing the agent. False when there is no mesh, the agent is off the mesh or not enabled, or
+  // nothing of the mesh is near `target`.
   bool set_destination(const Vec3& target);
   // The last destination asked for.
   const Vec3& destination() const { return destination_; }
@@ -58,8 +59,9 @@ class NavAgent : public Component {
   // It counts as arrived this many metres short of the destination.
   float stopping_distance() const { return stopping_distance_; }
   void set_stopping_distance(float metres) { stopping_distance_ = metres; }
-  // Metres; used to keep agents apart.
+  // Metres; used to keep agents apart, and out of character bodies.
   float radius() const { return radius_; }
+  void set_radius(float radius);
   float height() const { return height_; }
   // True: slows down into the destination; false: stops dead on arrival.
   bool auto_braking() const { return auto_braking_; }
@@ -88,6 +90,10 @@ class NavAgent : public Component {
   int crowd_index_ = -1;
   // Where the agent last put the transform, to notice moves made from outside.
   Vec3 placed_at_{0.0f};
+  // Where the last plan aimed: the destination, or the near edge of a body standing on it; in the
+  // second case it is closing in on that body.
+  Vec3 aimed_at_{0.0f};
+  bool closing_in_ = false;
   // The destination on the mesh and the point the current path was planned to.
   Vec3 target_on_mesh_{0.0f};
   Vec3 planned_to_{0.0f};

@@ -14,8 +14,12 @@
 #include "platform/base/log.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
+#include "platform/nav/body_obstacles.h"
+#include "platform/nav/detour_vectors.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/physics/character_body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 
 namespace engine {
 
@@ -35,6 +39,8 @@ constexpr float arrive_tolerance = 0.05f;
 constexpr float min_replan_drift = 1.5f;
 // Within this many agent radii of its destination an agent walks straight in.
 constexpr float final_approach_radii = 2.0f;
+// An agent looks this many of its radii around itself for others (and bodies) to keep clear of.
+constexpr float query_range_radii = 8.0f;
 // Below this speed (metres per second) the agent keeps facing where it faces.
 constexpr float min_turn_speed = 0.1f;
 // Transform moves from outside smaller than this (metres) are rounding, not moves.
@@ -53,16 +59,6 @@ struct CrowdDeleter {
 float distance_xz_squared(const float* a, const float* b) {
   const float dx = a[0] - b[0], dz = a[2] - b[2];
   return dx * dx + dz * dz;
-}
-
-Vec3 to_vec3(const float* v) {
-  return {v[0], v[1], v[2]};
-}
-
-void store(float* out, const Vec3& v) {
-  out[0] = v.x;
-  out[1] = v.y;
-  out[2] = v.z;
 }
 
 void zero_motion(dtCrowdAgent& ag) {
@@ -87,6 +83,8 @@ struct Navigation::Impl {
   int capacity = 0;
   int in_crowd = 0;
   dtQueryFilter filter;
+  // The character bodies in the crowd.
+  BodyObstacles obstacles;
   std::array<dtPolyRef, max_path_polygons> path{};
   // The last destination looked up: many agents chasing one target ask for the same point.
   Vec3 lookup_point{0.0f};
@@ -113,6 +111,7 @@ struct Navigation::Impl {
   }
 
   bool make_crowd(int agent_capacity, float max_agent_radius) {
+    obstacles.forget();
     crowd.reset(dtAllocCrowd());
     capacity = 0;
     in_crowd = 0;
@@ -261,11 +260,11 @@ bool Navigation::has_nav_mesh() const {
 bool Navigation::build_from_triangles(const std::vector<Vec3>& vertices, const std::vector<int>& indices) {
   NavMeshBuilder builder(settings_);
   DetourNavMeshPtr mesh = builder.build(vertices, indices);
+  impl_->obstacles.forget();
   impl_->crowd.reset();
   impl_->query.reset();
   impl_->mesh = std::move(mesh);
   impl_->lookup_valid = false;
-  warned_no_mesh_ = false;
   for (NavAgent* agent : agents_) {
     agent->crowd_index_ = -1;
     if (!impl_->mesh) agent->path_active_ = false;
@@ -317,6 +316,7 @@ void Navigation::clear() {
     agent->crowd_index_ = -1;
     agent->path_active_ = false;
   }
+  impl_->obstacles.forget();
   impl_->crowd.reset();
   impl_->query.reset();
   impl_->mesh.reset();
@@ -335,14 +335,19 @@ bool Navigation::sample_position(const Vec3& point, float max_distance, Vec3& hi
   return true;
 }
 
+// Every load is judged afresh: a scene left without a mesh says so once, at the load when it already
+// holds agents, else when the first agent is asked to move.
 void Navigation::on_scene_loaded(int /*scene_id*/, bool /*additive*/) {
+  warned_no_mesh_ = false;
   rebuild();
+  if (!impl_->mesh && !agents_.empty()) note_no_mesh();
 }
 
 void Navigation::note_no_mesh() {
   if (warned_no_mesh_) return;
   warned_no_mesh_ = true;
-  log::warn("no navigation mesh in this scene; agents stay where they are");
+  log::warn("no navigation mesh in scene \"{}\" (no static collider to walk on); agents stay where they are",
+            world_.active_scene_name());
 }
 
 // Makes a fresh crowd big enough for every agent and puts each back where it stands, on its way
@@ -356,7 +361,7 @@ void Navigation::reseat_all() {
     }
   }
   int capacity = std::max(initial_crowd_capacity, impl_->capacity);
-  while (capacity < static_cast<int>(agents_.size()) + 1)
+  while (capacity < static_cast<int>(agents_.size()) + impl_->obstacles.count() + 1)
     capacity *= 2;
   for (NavAgent* agent : agents_)
     agent->crowd_index_ = -1;
@@ -405,7 +410,7 @@ void Navigation::place_in_crowd(NavAgent& agent, const Vec3& near) {
   Vec3 snapped;
   const dtPolyRef ref = impl_->nearest(near, place_extents, snapped);
   if (!ref) return;
-  if (impl_->in_crowd >= impl_->capacity) {
+  if (impl_->in_crowd + impl_->obstacles.count() >= impl_->capacity) {
     // Rare: the crowd doubles and everyone is put back, with their paths and velocities.
     impl_->capacity *= 2;
     reseat_all();
@@ -426,13 +431,16 @@ void Navigation::apply_params(NavAgent& agent) {
   p.height = std::max(0.1f, agent.height_);
   p.maxAcceleration = agent.acceleration_;
   p.maxSpeed = agent.stopped_ ? 0.0f : agent.speed_;
-  p.collisionQueryRange = p.radius * 8.0f;
+  p.collisionQueryRange = p.radius * query_range_radii;
   p.pathOptimizationRange = p.radius * 30.0f;
   p.separationWeight = 2.0f;
   // No per-frame visibility shortcut: it cast a ray of up to pathOptimizationRange for every agent
   // every frame. Paths come from a full search and are re-searched once the destination drifts (see
   // plan), corners are string-pulled, and the topology pass still tidies corridors twice a second.
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+  // Closing in on a body it is sent into, it must not shy away from that body (the others it still
+  // steers around, and the crowd's collisions keep them apart).
+  if (!agent.closing_in_) p.updateFlags |= DT_CROWD_SEPARATION;
   // Avoidance samples velocities up to the top speed; a stopped agent has none to sample.
   if (!agent.stopped_ && !agent.final_approach_) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   p.obstacleAvoidanceType = 0;
@@ -462,8 +470,13 @@ bool Navigation::plan(NavAgent& agent) {
     return false;
   }
   dtCrowdAgent& ag = *impl_->crowd->getEditableAgent(agent.crowd_index_);
+  agent.aimed_at_ = aim(agent);
+  if ((agent.aimed_at_ != agent.destination_) != agent.closing_in_) {
+    agent.closing_in_ = !agent.closing_in_;
+    apply_params(agent);
+  }
   Vec3 snapped;
-  const dtPolyRef ref = impl_->lookup_destination(agent.destination_, snapped);
+  const dtPolyRef ref = impl_->lookup_destination(agent.aimed_at_, snapped);
   if (!ref) {
     impl_->crowd->resetMoveTarget(agent.crowd_index_);
     agent.path_active_ = false;
@@ -523,10 +536,8 @@ Vec3 Navigation::velocity(const NavAgent& agent) const {
 
 void Navigation::on_animate(float dt, float /*unscaled_dt*/) {
   if (agents_.empty()) return;
-  if (!impl_->crowd) {
-    note_no_mesh();
-    return;
-  }
+  // Without a mesh nothing moves; agents that are asked to say so (see plan).
+  if (!impl_->crowd) return;
   // Agents destroyed this frame are still enabled until the frame ends; they stop moving now.
   for (std::size_t i = agents_.size(); i-- > 0;) {
     if (agents_[i]->is_destroyed()) detach(*agents_[i]);
@@ -534,10 +545,46 @@ void Navigation::on_animate(float dt, float /*unscaled_dt*/) {
   if (dt <= 0.0f) return;
   for (NavAgent* agent : agents_)
     follow_transform(*agent);
+  place_bodies();
+  if (!impl_->crowd) return;
   impl_->crowd->update(dt, nullptr);
   for (NavAgent* agent : agents_) {
-    if (agent->crowd_index_ >= 0) write_back(*agent, dt);
+    if (agent->crowd_index_ < 0) continue;
+    if (!impl_->obstacles.empty())
+      impl_->obstacles.keep_out(*impl_->crowd, *impl_->query, impl_->filter, agent->crowd_index_);
+    write_back(*agent, dt);
   }
+}
+
+// The world's character bodies join the crowd as obstacles (those of agents are in it already), and
+// agents headed into one aim for its near edge instead.
+void Navigation::place_bodies() {
+  const PhysicsWorld* physics = world_.system<PhysicsWorld>();
+  if (!physics) return;
+  bodies_.clear();
+  for (CharacterBody* body : physics->character_bodies()) {
+    if (!body->is_destroyed() && !body->object().get_component_in_parent<NavAgent>()) bodies_.push_back(body);
+  }
+  if (bodies_.empty() && impl_->obstacles.empty()) return;
+  if (!impl_->obstacles.place(*impl_->crowd, *impl_->query, impl_->filter, bodies_)) {
+    // The crowd is full: a bigger one, with everyone put back, takes the bodies too.
+    impl_->capacity *= 2;
+    reseat_all();
+    if (!impl_->crowd) return;
+    impl_->obstacles.place(*impl_->crowd, *impl_->query, impl_->filter, bodies_);
+  }
+  for (NavAgent* agent : agents_) {
+    if (agent->path_active_ && !agent->stopped_ && on_mesh(*agent) && aim(*agent) != agent->aimed_at_)
+      plan(*agent);
+  }
+}
+
+// Where the agent heads for its destination: short of any body standing on it.
+Vec3 Navigation::aim(const NavAgent& agent) const {
+  if (impl_->obstacles.empty() || agent.crowd_index_ < 0) return agent.destination_;
+  const dtCrowdAgent& ag = *impl_->crowd->getAgent(agent.crowd_index_);
+  return impl_->obstacles.clear_of(agent.destination_, to_vec3(ag.npos), ag.params.radius,
+                                   ag.params.collisionQueryRange);
 }
 
 // A transform moved from outside takes the agent with it, path kept; moved off the mesh, the agent

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class CharacterBody;
 class ComponentRegistry;
 class NavAgent;
 class World;
@@ -16,7 +17,10 @@ class World;
 // The navigation of one world: a walkable mesh built from the static colliders of the loaded scenes
 // (rebuilt after every scene load, single or additive) and the crowd that moves every enabled NavAgent
 // over it. Agents advance in the animate step with scaled time, so a time scale of 0 holds them.
-// Without a mesh agents stay where they are; that is logged once.
+// Without a mesh agents stay where they are; that is logged once per scene load, naming the scene.
+// The world's character bodies (other than those agents carry) are obstacles of the crowd: agents
+// steer round them and never overlap them, and an agent sent into one (to the player's position)
+// stops at its near edge.
 class Navigation : public WorldSystem {
  public:
   explicit Navigation(World& world);
@@ -69,11 +73,15 @@ class Navigation : public WorldSystem {
   void follow_transform(NavAgent& agent);
   void check_arrival(NavAgent& agent);
   void write_back(NavAgent& agent, float dt);
+  void place_bodies();
+  Vec3 aim(const NavAgent& agent) const;
 
   World& world_;
   NavMeshSettings settings_;
   std::unique_ptr<Impl> impl_;
   std::vector<NavAgent*> agents_;
+  // The character bodies placed in the crowd this frame; kept to reuse its memory.
+  std::vector<CharacterBody*> bodies_;
   bool warned_no_mesh_ = false;
 };
 

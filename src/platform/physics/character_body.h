@@ -6,8 +6,10 @@ namespace engine {
 
 // An upright capsule moved by code rather than by forces: move() sweeps it through the world, stops
 // it at what it meets and slides it along walls, climbs steps up to step_offset, walks slopes up to
-// slope_limit and keeps it `skin` metres clear of surfaces. Triggers never block it, but it sets them
-// off like any collider. It pushes nothing, and dynamic bodies bounce off it. The capsule stays
+// slope_limit and keeps it `skin` metres clear of surfaces. Other character bodies and colliders
+// moved by code or by agents block it where they stand at the move, and it slides along them as along
+// walls. Triggers never block it, but it sets them off like any collider. It pushes nothing, and
+// dynamic bodies bounce off it. The capsule stays
 // upright whatever the object's rotation; its colliders on child objects move with it and never
 // block it.
 class CharacterBody : public Collider {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/physics_world_impl.h"
@@ -260,6 +261,9 @@ std::vector<Collider*> PhysicsWorld::overlap_sphere(const Vec3& center, float ra
 
 void PhysicsWorld::begin_sweeps(const Bounds& bounds, const Component* ignore) {
   Impl& w = *impl_;
+  // What moved since the last step (agents, code) blocks where it stands now.
+  if (w.sync_before_queries) w.sync_all(false);
+  w.sweep_changes = w.world.transform_changes();
   w.blockers.clear();
   w.blocker_bounds = bounds;
   w.blockers_ignore = ignore;

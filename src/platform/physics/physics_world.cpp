@@ -288,6 +288,7 @@ void PhysicsWorld::Impl::remove(Collider& c, Removal how) {
     watches[rider->index].rides = false;
   }
   const bool was_character = r->character;
+  if (was_character) characters.erase(std::find(characters.begin(), characters.end(), &c));
   const std::size_t index = r->index;
   records[index] = std::move(records.back());
   records[index]->index = index;
@@ -564,6 +565,9 @@ std::size_t PhysicsWorld::collider_count() const {
 std::size_t PhysicsWorld::body_count() const {
   return impl_->bodies.size();
 }
+const std::vector<CharacterBody*>& PhysicsWorld::character_bodies() const {
+  return impl_->characters;
+}
 
 void PhysicsWorld::add_collider(Collider& collider) {
   if (collider.record_) return;
@@ -585,7 +589,10 @@ void PhysicsWorld::add_collider(Collider& collider) {
   w.watch(r);
   w.insert(r);
   // Colliders under a character now ride with it.
-  if (r.character) w.rescan(collider.object());
+  if (r.character) {
+    w.characters.push_back(static_cast<CharacterBody*>(&collider));
+    w.rescan(collider.object());
+  }
 }
 
 void PhysicsWorld::remove_collider(Collider& collider, Removal how) {
@@ -612,6 +619,11 @@ void PhysicsWorld::character_moved(CharacterBody& body, const ColliderShape& sha
   // What it carries moved with it.
   for (ColliderRecord* rider : r.riders)
     w.sync(rider->index);
+  // Everything else was in place when the move began, and a body without children moved only
+  // itself: the next query or move need not look again (many characters moving in one frame would
+  // otherwise look at every collider each). Children may carry colliders of bodies of their own.
+  if (w.synced_changes == w.sweep_changes && body.object().children().empty())
+    w.synced_changes = w.world.transform_changes();
 }
 
 void PhysicsWorld::add_body(Rigidbody& body) {

@@ -36,9 +36,10 @@ struct SweepHit {
 // dynamic bodies' poses back to their transforms, then delivers trigger enters (at the first step of
 // an overlap) and stays (at every later step of it) to both objects. Queries never see a collider
 // that is disabled, on an inactive object, or destroyed (from the moment of destroy), and they first
-// bring colliders to where their transforms are now; a character body and the colliders it carries
-// are brought along by its moves instead (and at each step), so one teleported through its transform
-// shows in queries from its next move or physics step.
+// bring colliders to where their transforms are now (a character body's moves do so too, so it meets
+// what code or an agent moved this frame where it is now); a character body and the colliders it
+// carries are brought along by its moves instead (and at each step), so one teleported through its
+// transform shows in queries from its next move or physics step.
 class PhysicsWorld : public WorldSystem {
  public:
   // A ray of this length reaches everything in the world.
@@ -92,6 +93,8 @@ class PhysicsWorld : public WorldSystem {
   // Colliders and rigid bodies now in the world.
   std::size_t collider_count() const;
   std::size_t body_count() const;
+  // The character bodies now in the world (enabled, on active objects), in the order they came in.
+  const std::vector<CharacterBody*>& character_bodies() const;
 
  private:
   friend class CharacterBody;

@@ -189,6 +189,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderRecord>> records;
   std::vector<TransformWatch> watches;
   std::vector<std::unique_ptr<BodyRecord>> bodies;
+  std::vector<CharacterBody*> characters;
   std::uint32_t next_id = 1;
   std::uint32_t next_stamp = 1;
   TriggerContacts contacts;
@@ -199,6 +200,8 @@ struct PhysicsWorld::Impl {
   Bounds blocker_bounds;
   const Component* blockers_ignore = nullptr;
   bool blockers_gathered = false;
+  // The world's transform change count when the sweeps of the current character move began.
+  std::uint64_t sweep_changes = 0;
 };
 
 }  // namespace engine

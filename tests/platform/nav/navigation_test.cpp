@@ -218,7 +218,7 @@ TEST_F(NavigationTest, WithoutAMeshAgentsStayWhereTheyAreAndItIsLoggedOnce) {
   EXPECT_EQ(agent->transform().position(), Vec3(1.0f, 0.0f, 1.0f));
   EXPECT_FALSE(agent->has_path());
   EXPECT_EQ(agent->remaining_distance(), 0.0f);
-  EXPECT_EQ(log.count("no navigation mesh in this scene; agents stay where they are"), 1) << log.text();
+  EXPECT_EQ(log.count("no navigation mesh in scene"), 1) << log.text();
 }
 
 TEST_F(NavigationTest, AgentOffTheMeshSaysSoOnceAndStays) {
@@ -367,6 +367,52 @@ TEST(NavigationScene, MeshComesFromStaticBoxCollidersOfEveryLoadedScene) {
 
 // A size or a position typed with too many zeros: the collider is reported by name and left out,
 // the yard around it still gets its mesh.
+// A scene with agents but nothing to walk on says so once per load, by name, however many agents it
+// holds and whatever they are asked; a ground loaded beside it ends that.
+TEST(NavigationScene, AMissingMeshIsReportedOncePerSceneLoadNamingTheScene) {
+  TestContent content;
+  content.scene("Bare", R"({"objects": [
+    {"name": "A", "position": [0, 0, 0], "components": [{"type": "NavAgent"}]},
+    {"name": "B", "position": [3, 0, 0], "components": [{"type": "NavAgent"}]},
+    {"name": "C", "position": [-3, 0, 0], "components": [{"type": "NavAgent"}]}]})");
+  content.scene("Floor", R"({"objects": [
+    {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]}]})");
+  content.scene("Empty", R"({"objects": [{"name": "Nothing"}]})");
+  auto world = content.make_world();
+  const std::string warning = "no navigation mesh in scene \"Bare\"";
+  auto walk_everyone = [&] {
+    for (const char* name : {"A", "B", "C"})
+      world->find_object(name)->get_component<NavAgent>()->set_destination({5.0f, 0.0f, 5.0f});
+    world->run_frames(30);
+  };
+
+  engine::LogCapture log;
+  world->load_scene("Bare");
+  world->tick();
+  EXPECT_EQ(log.count(warning), 1) << log.text();
+  walk_everyone();
+  walk_everyone();
+  EXPECT_EQ(log.count(warning), 1) << log.text();
+
+  // The same scene loaded again is a new load: said once more.
+  world->load_scene("Bare");
+  world->tick();
+  walk_everyone();
+  EXPECT_EQ(log.count(warning), 2) << log.text();
+
+  // Ground loaded beside it: the agents walk and nothing more is said.
+  world->load_scene_additive("Floor");
+  world->tick();
+  walk_everyone();
+  EXPECT_TRUE(world->find_object("A")->get_component<NavAgent>()->is_on_nav_mesh());
+  EXPECT_EQ(log.count("no navigation mesh"), 2) << log.text();
+
+  // A scene without agents has nothing to report.
+  world->load_scene("Empty");
+  world->run_frames(10);
+  EXPECT_EQ(log.count("no navigation mesh"), 2) << log.text();
+}
+
 TEST(NavigationScene, CollidersBeyondTheWorldAreReportedOnceAndTheRestIsWalkable) {
   const std::pair<const char*, const char*> cases[] = {
       {"huge size", R"({"type": "BoxCollider", "size": [1e7, 1, 1e7]})"},

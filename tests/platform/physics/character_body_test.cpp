@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "support/engine/test_world.h"
@@ -141,6 +144,74 @@ TEST_F(CharacterBodyTest, SlidesAlongAWallItMeetsAtAnAngle) {
   // It keeps clear of the wall (half its thickness plus the radius and skin) while moving along it.
   EXPECT_NEAR(slanted.transform().inverse_transform_point(feet(other)).x, 0.5f + 0.5f + skin, 0.02f);
   EXPECT_GT(std::abs(feet(other).z), 1.0f);
+}
+
+TEST_F(CharacterBodyTest, SlidesRoundAnotherCharacterWithoutPushingIt) {
+  CharacterBody& standing = character({3, skin, 0});
+  CharacterBody& hero = character({0, skin, -0.3f});
+  float closest = 10.0f;
+  for (int i = 0; i < 120; ++i) {
+    hero.simple_move({3, 0, 0});
+    world->tick();
+    const Vec3 apart = feet(hero) - feet(standing);
+    closest = std::min(closest, std::hypot(apart.x, apart.z));
+  }
+  // Two radii and its skin apart at the closest, then round it and on.
+  EXPECT_GE(closest, 1.0f + skin - 0.01f);
+  EXPECT_GT(feet(hero).x, 4.0f);
+  EXPECT_EQ(feet(standing), Vec3(3, skin, 0));
+}
+
+TEST_F(CharacterBodyTest, MeetsWhatWasMovedThisFrameWhereItIsNow) {
+  struct Case {
+    const char* name;
+    // Puts something far off; the test then moves it to x = 3.5 by its transform.
+    std::function<SceneObject&(CharacterBodyTest&)> place;
+  };
+  const Case cases[] = {
+      {"a collider on no body (an agent's)",
+       [](CharacterBodyTest& t) -> SceneObject& {
+         SceneObject& o = t.world->create_object("Agent");
+         o.transform().set_position({3.5f, 0, 20});
+         auto* capsule = o.add_component<engine::CapsuleCollider>();
+         capsule->set_radius(0.5f);
+         capsule->set_height(2.0f);
+         capsule->set_center({0, 1, 0});
+         return o;
+       }},
+      {"a kinematic body",
+       [](CharacterBodyTest& t) -> SceneObject& {
+         SceneObject& o = t.box("Crate", {3.5f, 0.5f, 20}, {1, 1, 1});
+         o.add_component<engine::Rigidbody>()->set_kinematic(true);
+         return o;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    world = content.make_world();
+    SetUp();
+    CharacterBody& hero = character({2.2f, skin, 0});
+    SceneObject& other = c.place(*this);
+    walk(hero, {0, 0, 0}, 10);
+    // Moved after this frame's physics steps, just before the character moves.
+    other.transform().set_position(other.transform().position() - Vec3(0, 0, 20));
+    hero.move({0.5f, 0, 0});
+    EXPECT_NEAR(feet(hero).x, 3.0f - 0.5f - skin, 0.02f);
+  }
+}
+
+TEST_F(CharacterBodyTest, ABodyOfItsOwnThatItCarriesShowsInQueriesWhereItMovedTo) {
+  CharacterBody& hero = character({0, skin, 0});
+  SceneObject& shield = box("Shield", {0, 3.5f, 0}, {1, 1, 1});
+  shield.set_parent(&hero.object());
+  shield.add_component<engine::Rigidbody>()->set_kinematic(true);
+  engine::PhysicsWorld& physics = *world->system<engine::PhysicsWorld>();
+  walk(hero, {0, 0, 0}, 10);
+  EXPECT_TRUE(physics.raycast({0, 10, 0}, {0, -1, 0}, 7.0f));
+  hero.move({2, 0, 0});
+  // The shield is its own body, not one of the hero's colliders, and came along all the same.
+  EXPECT_FALSE(physics.raycast({0, 10, 0}, {0, -1, 0}, 7.0f));
+  EXPECT_TRUE(physics.raycast({2, 10, 0}, {0, -1, 0}, 7.0f));
 }
 
 TEST_F(CharacterBodyTest, ClimbsAStepUpToItsStepOffsetButNotATallerOne) {
