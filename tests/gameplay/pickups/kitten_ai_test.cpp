@@ -87,21 +87,27 @@ TEST_F(KittenAITest, EveryAnimalWearsOneOfItsCoatsRunsSlowlyAndWandersBetweenWay
   }
 }
 
-// Animals that cannot move, `apart` metres from the near waypoint, with a far one to turn to.
+// Animals that cannot move, `apart` metres from the near waypoint, with a far one to turn to; the
+// animals of an earlier call are gone.
 class KittenTurnTest : public KittenAITest {
  protected:
   std::vector<KittenAI*> StillAnimalsAround(const engine::Vec3& center, float apart) {
-    std::vector<KittenAI*> animals;
+    for (KittenAI* animal : animals_)
+      world().destroy(&animal->object());
+    animals_.clear();
     for (int i = 0; i < 10; ++i) {
       const float a = static_cast<float>(i) * 0.6f;
       KittenAI& animal =
           AddAnimal("Kitten", center + engine::Vec3(apart * std::cos(a), 0, apart * std::sin(a)));
       animal._agent.get()->set_speed(0.0f);
-      animals.push_back(&animal);
+      animals_.push_back(&animal);
     }
     RunSeconds(1.0f);
-    return animals;
+    for (KittenAI* animal : animals_)
+      EXPECT_NEAR(glm::distance(animal->transform().position(), center), apart, 0.02f);
+    return animals_;
   }
+  std::vector<KittenAI*> animals_;
 };
 
 TEST_F(KittenTurnTest, WithinSevenUnitsOfItsGoalAnAnimalPicksAgain) {
