@@ -17,30 +17,14 @@ void FoodSpawner::on_start() {
   SpawnFood();
 }
 
-void FoodSpawner::on_update() {
-  updateStep();
-}
-
-void FoodSpawner::StartEmpty() {
-  countdown.Start(world().random());
-  updateStep = [this] { CountdownStep(); };
-}
-
-void FoodSpawner::CountdownStep() {
-  // The time keeps falling below 0 until the player is far enough away.
-  const bool due = countdown.Run(world().time().delta());
-  if (due && PlayerIsFarAway()) SpawnFood();
-}
-
-bool FoodSpawner::PlayerIsFarAway() const {
+bool FoodSpawner::MayRefill() const {
   const StickmanController* player = GameModel::Player.get();
   if (!player) return false;
   return glm::distance(player->transform().position(), transform().position()) > RefillDistance;
 }
 
 void FoodSpawner::SpawnFood() {
-  updateStep = [this] { IdleStep(); };
-  countdown.Stop();
+  Hold();
   const auto kind = static_cast<FoodType>(world().random().range(0, kFoodTypeCount));
   const engine::Vec3 position = transform().position();
   engine::SceneObject* food = SpawnFactory::SpawnFoodPickup(kind, position);

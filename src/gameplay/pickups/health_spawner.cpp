@@ -2,7 +2,6 @@
 
 #include "platform/base/log.h"
 #include "platform/core/fields.h"
-#include "platform/core/world.h"
 
 namespace fivezones {
 
@@ -11,27 +10,14 @@ void HealthSpawner::describe(engine::Fields& fields) {
 }
 
 void HealthSpawner::on_start() {
-  if (!_health)
+  if (!_health) {
     engine::log::warn("HealthSpawner on '{}' has no _health pickup; the spot shows nothing", object().name());
+  }
   ShowPickup();
 }
 
-void HealthSpawner::on_update() {
-  updateStep();
-}
-
-void HealthSpawner::StartEmpty() {
-  countdown.Start(world().random());
-  updateStep = [this] { CountdownStep(); };
-}
-
-void HealthSpawner::CountdownStep() {
-  if (countdown.Run(world().time().delta())) ShowPickup();
-}
-
 void HealthSpawner::ShowPickup() {
-  updateStep = [this] { IdleStep(); };
-  countdown.Stop();
+  Hold();
   if (engine::SceneObject* pickup = _health.get()) pickup->set_active(true);
 }
 

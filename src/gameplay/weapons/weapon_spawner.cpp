@@ -18,19 +18,6 @@ void WeaponSpawner::on_start() {
   SpawnWeapon();
 }
 
-void WeaponSpawner::on_update() {
-  updateStep();
-}
-
-void WeaponSpawner::StartEmpty() {
-  countdown.Start(world().random());
-  updateStep = [this] { CountdownStep(); };
-}
-
-void WeaponSpawner::CountdownStep() {
-  if (countdown.Run(world().time().delta())) SpawnWeapon();
-}
-
 WeaponType WeaponSpawner::PlacedWeapon(WeaponType drawn, bool allowPistols) {
   if (drawn == WeaponType::None || drawn == WeaponType::Sniper) return WeaponType::M16;
   if (!allowPistols && (drawn == WeaponType::Pistol1 || drawn == WeaponType::Pistol2))
@@ -39,8 +26,7 @@ WeaponType WeaponSpawner::PlacedWeapon(WeaponType drawn, bool allowPistols) {
 }
 
 void WeaponSpawner::SpawnWeapon() {
-  updateStep = [this] { IdleStep(); };
-  countdown.Stop();
+  Hold();
   const int count = static_cast<int>(std::size(kAllWeaponTypes));
   const WeaponType drawn = kAllWeaponTypes[world().random().range(0, count)];
   const WeaponType weapon = PlacedWeapon(drawn, _allowPistols);

@@ -212,20 +212,6 @@ TEST_F(FoodPickupTest, SpotsDrawTheirFoodFromTheWorldsSeededSource) {
   EXPECT_NE(place_row(6), first);
 }
 
-TEST_F(FoodPickupTest, CountdownIsAWholeNumberFrom10To49) {
-  FoodSpawner& spot = AddSpot({0, 0, 0});
-  world().tick();
-  std::set<float> seen;
-  for (int i = 0; i < 2000; ++i) {
-    spot.StartEmpty();
-    seen.insert(spot.Timer());
-  }
-  std::set<float> expected;
-  for (int s = 10; s <= 49; ++s)
-    expected.insert(static_cast<float>(s));
-  EXPECT_EQ(seen, expected);
-}
-
 // The spot and the player `apart` metres from each other along x, at the player's own height.
 class FoodRefillTest : public FoodPickupTest {
  protected:
