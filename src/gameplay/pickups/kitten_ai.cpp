@@ -40,16 +40,16 @@ void KittenAI::PutOnCoat() {
 
 void KittenAI::on_update() {
   // An animal that found no waypoints at its start keeps looking, in case the list comes later.
-  if (!hasDestination_ || glm::distance(transform().position(), destination) < TurnDistance)
+  if (!hasDestination || glm::distance(transform().position(), destination) < TurnDistance)
     PickNextWaypoint();
 }
 
 void KittenAI::PickNextWaypoint() {
   const WaypointsList* list = WaypointsList::Instance.get();
   if (!list || list->Waypoints.empty()) {
-    if (!reportedNoWaypoints_) {
+    if (!reportedNoWaypoints) {
       engine::log::info("KittenAI on '{}' has no waypoints to walk to; it stands", object().name());
-      reportedNoWaypoints_ = true;
+      reportedNoWaypoints = true;
     }
     return;
   }
@@ -59,7 +59,7 @@ void KittenAI::PickNextWaypoint() {
   const engine::SceneObject* waypoint = list->Waypoints[index].get();
   if (!waypoint) return;
   destination = waypoint->transform().position();
-  hasDestination_ = true;
+  hasDestination = true;
   if (engine::NavAgent* agent = _agent.get()) agent->set_destination(destination);
 }
 

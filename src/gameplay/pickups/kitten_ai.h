@@ -37,7 +37,7 @@ class KittenAI : public engine::Component {
 
   // The waypoint position headed for; meaningful once HasDestination().
   const engine::Vec3& Destination() const { return destination; }
-  bool HasDestination() const { return hasDestination_; }
+  bool HasDestination() const { return hasDestination; }
 
   // The animal's animation; its "Run" clip is slowed.
   engine::Ref<engine::ClipAnimation> _animation;
@@ -52,9 +52,9 @@ class KittenAI : public engine::Component {
   void PutOnCoat();
 
   engine::Vec3 destination{0.0f};
-  bool hasDestination_ = false;
+  bool hasDestination = false;
   // The stand-still notice is logged once per animal.
-  bool reportedNoWaypoints_ = false;
+  bool reportedNoWaypoints = false;
 };
 
 }  // namespace fivezones
