@@ -1,5 +1,7 @@
 #include "game/game_components.h"
 
+#include "frontend/full_screen_objective_ui.h"
+#include "frontend/objective_icon.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/enemies/enemy_stickman.h"
 #include "gameplay/enemies/enemy_stickman_melee.h"
@@ -34,6 +36,8 @@
 #include "gameplay/weapons/weapon_pickup.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "platform/core/component_registry.h"
+#include "services/interstitial_integration.h"
+#include "services/privacy_policy.h"
 #include "services/sounds_controller.h"
 #include "services/sounds_group.h"
 
@@ -47,9 +51,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<EnemyStickman>("EnemyStickman");
   registry.add<LevelEnemySpawner>("LevelEnemySpawner");
   registry.add<EnemyStickmanMelee>("EnemyStickmanMelee");
+  registry.add<FullScreenObjectiveUI>("FullScreenObjectiveUI");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");
+  registry.add<InterstitialIntegration>("InterstitialIntegration");
   registry.add<KillsStatsLabel>("KillsStatsLabel");
+  registry.add<ObjectiveIcon>("ObjectiveIcon");
   registry.add<UILoading>("UILoading");
   registry.add<DestroyAfterTime>("DestroyAfterTime");
   registry.add<EnemyStickmanZombie>("EnemyStickmanZombie");
@@ -67,6 +74,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<MissionItemSpawner>("MissionItemSpawner");
   registry.add<PlayerSpawnPositions>("PlayerSpawnPositions");
   registry.add<WaypointsList>("WaypointsList");
+  registry.add<PrivacyPolicy>("PrivacyPolicy");
   registry.add<SoundsController>("SoundsController");
   registry.add<SoundsGroup>("SoundsGroup");
   registry.add<StickmanController>("StickmanController");

@@ -1,5 +1,6 @@
 #include "game/process_state.h"
 
+#include "frontend/main_menu_controller.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/pickups/player_spawn_positions.h"
 #include "gameplay/pickups/waypoints_list.h"
@@ -8,6 +9,8 @@
 #include "model/game_world.h"
 #include "model/mission_database.h"
 #include "model/weapon_tables.h"
+#include "services/interstitial_integration.h"
+#include "services/privacy_policy.h"
 
 namespace fivezones {
 
@@ -21,6 +24,9 @@ void ResetProcessStateForTests() {
   EnemySpawner::ResetForTests();
   PlayerSpawnPositions::ResetForTests();
   WaypointsList::ResetForTests();
+  InterstitialIntegration::ResetForTests();
+  PrivacyPolicy::ResetForTests();
+  MainMenuController::ResetForTests();
 }
 
 }  // namespace fivezones

@@ -5,6 +5,7 @@
 
 #include "model/game_model.h"
 #include "model/game_world.h"
+#include "model/tracking_consent.h"
 #include "platform/base/log.h"
 #include "platform/core/build_settings.h"
 #include "platform/services/analytics_service.h"
@@ -39,6 +40,8 @@ void AnalyticsStartup::Init() {
   CheckKey(setting, key);
   GameWorld::Analytics().start(key, false);
   started_ = true;
+  // The stored choice holds before the first event of the new session.
+  TrackingConsent::ApplyStoredToAnalytics();
 }
 
 void AnalyticsStartup::LogEvent(std::string_view text) {

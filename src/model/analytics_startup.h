@@ -15,7 +15,8 @@ class AnalyticsStartup {
   static constexpr std::string_view kAmazonKeySetting = "analytics_key_amazon";
 
   // The first call of the process starts the service with the key of GameModel::IsAmazonBuild's
-  // flavour and the service's own logging off; later calls do nothing. A missing or malformed key is
+  // flavour and the service's own logging off, then applies the stored tracking choice to it (which
+  // switches that logging on while consent is given); later calls do nothing. A missing or malformed key is
   // reported (by its setting name, never its value) and the service is started all the same.
   static void Init();
   // True once Init has run in this process.

@@ -1,5 +1,6 @@
 #include "model/game_world.h"
 
+#include "model/analytics_gate.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/world.h"
 #include "platform/services/analytics_stand_in.h"
@@ -32,7 +33,13 @@ engine::SettingsStore& GameWorld::Settings() {
 
 engine::AnalyticsService& GameWorld::Analytics() {
   static engine::AnalyticsStandIn nowhere;
-  return bound_world ? bound_world->services().analytics() : nowhere;
+  static AnalyticsGate gate;
+  gate.SetService(bound_world ? &bound_world->services().analytics() : &nowhere);
+  return gate;
+}
+
+engine::Services* GameWorld::Services() {
+  return bound_world ? &bound_world->services() : nullptr;
 }
 
 const engine::BuildSettings& GameWorld::Build() {

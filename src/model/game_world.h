@@ -3,6 +3,7 @@
 namespace engine {
 class AnalyticsService;
 class BuildSettings;
+class Services;
 class SettingsStore;
 class World;
 }  // namespace engine
@@ -18,7 +19,10 @@ class GameWorld {
   // The bound world, or null.
   static engine::World* Get();
   static engine::SettingsStore& Settings();
+  // The analytics service behind the collection gate (AnalyticsGate): what the game sends goes here.
   static engine::AnalyticsService& Analytics();
+  // The bound world's outside services (ad networks, usage tracking, application), or null unbound.
+  static engine::Services* Services();
   static const engine::BuildSettings& Build();
 };
 

@@ -43,6 +43,8 @@ constexpr float kEyeHeight = 2.0f;
 // A target moving faster than this (m/s) takes only part of a hit.
 constexpr float kDodgeSpeed = 2.0f;
 constexpr float kDodgeFactor = 0.3f;
+// Largest hit: this many times the frame time.
+constexpr float kHitDamageScale = 2.0f;
 
 bool IsWithin(const engine::SceneObject* object, const engine::SceneObject* root) {
   for (; object != nullptr; object = object->parent()) {
@@ -259,12 +261,14 @@ void EnemyStickmanMelee::applyMeleeHit() {
     goIdle();
     return;
   }
+  // Read before the hit: a blow that kills the player destroys its object, and with it the target.
+  const engine::Vec3 target_position = target->transform().position();
   const float speed = glm::length(player->MovementVelocity());
-  float damage = world().time().delta() * 2.0f * world().random().range(0.0f, 1.0f);
+  float damage = world().time().delta() * kHitDamageScale * world().random().range(0.0f, 1.0f);
   if (speed > kDodgeSpeed) damage *= kDodgeFactor;
   GameModel::DamagePlayer(damage);
   GameModel::RaisePlayerHitByEnemy();
-  SpawnFactory::SpawnBloodImpact(target->transform().position(), transform().rotation());
+  SpawnFactory::SpawnBloodImpact(target_position, transform().rotation());
 }
 
 void EnemyStickmanMelee::OnDie(bool byPlayer) {

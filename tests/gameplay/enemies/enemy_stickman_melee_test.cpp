@@ -354,6 +354,70 @@ TEST_F(EnemyStickmanMeleeTest, HitScalesWithFrameTimeAndAMovingTargetTakesThirty
   }
 }
 
+// The template's notice distance is 100 m; a chase runs on up to 20 m beyond it.
+TEST_F(EnemyStickmanMeleeTest, AChaseGivesUpTwentyMetresBeyondTheNoticeDistance) {
+  struct Case {
+    float distance;
+    bool chases;
+  };
+  for (const Case c : {Case{119.5f, true}, Case{120.5f, false}}) {
+    SCOPED_TRACE(::testing::Message() << "player " << c.distance << " m away");
+    SetUp();
+    BuildGround(150.0f);
+    StickmanController& player = PlacePlayer({0, 0, 30});
+    EnemyStickmanMelee& enemy = PlaceMelee("Game/EnemyMelee", {0, 0, 0});
+    RunSeconds(0.1f);
+    ASSERT_TRUE(Playing(enemy, "Run"));
+    player.transform().set_position({0, 0, c.distance});
+    RunHolding(0.2f, enemy.object(), player.object());
+    EXPECT_EQ(Playing(enemy, "Run"), c.chases);
+    EXPECT_EQ(Playing(enemy, "Idle"), !c.chases);
+    TearDown();
+  }
+}
+
+// A chase that gives up still swings at a player no more than half a metre beyond the reach. With
+// a notice distance of -20 m no distance is inside the chase band, so every chase gives up at once.
+TEST_F(EnemyStickmanMeleeTest, AChaseThatGivesUpSwingsAtAPlayerHalfAMetreBeyondTheReach) {
+  struct Case {
+    float beyondReach;
+    bool swings;
+  };
+  for (const Case c : {Case{0.4f, true}, Case{0.6f, false}}) {
+    SCOPED_TRACE(::testing::Message() << "player " << c.beyondReach << " m beyond the reach");
+    SetUp();
+    StickmanController& player = PlacePlayer({0, 0, 30});
+    EnemyStickmanMelee& enemy = PlaceMelee("Game/EnemyMelee", {0, 0, 0});
+    enemy.SetMinDetectDist(-20.0f);
+    world().tick();  // starts: the reach is drawn
+    player.transform().set_position({0, 0, enemy.AttackRange() + c.beyondReach});
+    RunHolding(0.1f, enemy.object(), player.object());
+    EXPECT_EQ(Playing(enemy, "Attack"), c.swings);
+    EXPECT_EQ(Playing(enemy, "Idle"), !c.swings);
+    TearDown();
+  }
+}
+
+TEST_F(EnemyStickmanMeleeTest, SwingsGoOnUntilThePlayerIsAMetreBeyondTheReach) {
+  StickmanController& player = PlacePlayer({1.5f, 0, 0});
+  EnemyStickmanMelee& enemy = PlaceMelee("Game/EnemyMelee", {0, 0, 0});
+  RunHolding(0.1f, enemy.object(), player.object());
+  ASSERT_TRUE(Playing(enemy, "Attack"));
+
+  player.transform().set_position({enemy.AttackRange() + 0.9f, 0, 0});
+  int swinging_frames = 0;
+  for (int frame = 0; frame < 90; ++frame) {  // longer than a swing: the next one starts too
+    RunHolding(kFrame, enemy.object(), player.object());
+    ASSERT_FALSE(Playing(enemy, "Run")) << "frame " << frame;
+    swinging_frames += Playing(enemy, "Attack") ? 1 : 0;
+  }
+  EXPECT_GE(swinging_frames, 85);
+
+  player.transform().set_position({enemy.AttackRange() + 1.1f, 0, 0});
+  RunHolding(kFrame, enemy.object(), player.object());
+  EXPECT_TRUE(Playing(enemy, "Run"));
+}
+
 TEST_F(EnemyStickmanMeleeTest, SwingOfAnEnemyKilledBeforeItsCheckDealsNothing) {
   PlacePlayer({1.5f, 0, 0});
   EnemyStickmanMelee& enemy = PlaceMelee("Game/EnemyMelee", {0, 0, 0});

@@ -294,6 +294,59 @@ TEST_F(EnemyStickmanTest, EachWeaponKindDamagesThePlayerAtItsOwnPace) {
   }
 }
 
+// Both are put back where they stand before each frame, so only the time of sight decides.
+TEST_F(EnemyStickmanTest, ItStartsShootingOnceItHasSeenThePlayerForThreeTenthsOfASecond) {
+  StickmanController& player = PlacePlayer({0, 0, 1.5f});  // within any attack distance drawn
+  EnemyStickman& gunman = PlaceGunman({0, 0, 0});
+  SetUpPlaced();
+  gunman.SetWeaponForTests(WeaponType::Pistol1);  // a single shot hurts as the attack starts
+  const float set_up_at = world().time().time_since_level_load();
+  const engine::Vec3 gunman_at = gunman.transform().position();
+  for (int frame = 0; frame < 60 && hits.empty(); ++frame) {
+    gunman.transform().set_position(gunman_at);
+    player.transform().set_position({0, 0, 1.5f});
+    world().tick();
+  }
+  ASSERT_FALSE(hits.empty());
+  // Sight counts from the first chase step after set-up; the attack starts the frame after the
+  // chase stops.
+  const float first_shot = hits.front().time - set_up_at;
+  EXPECT_GE(first_shot, 0.3f);
+  EXPECT_LE(first_shot, 0.3f + 2.5f * kFrame);
+}
+
+TEST_F(EnemyStickmanTest, AnAttackGoesOnUntilThePlayerIsTwoMetresBeyondTheAttackDistance) {
+  StickmanController& player = PlacePlayer({0, 0, 1.5f});
+  EnemyStickman& gunman = PlaceGunman({0, 0, 0});
+  SetUpPlaced();
+  gunman.SetWeaponForTests(WeaponType::M16);
+  const engine::Vec3 gunman_at = gunman.transform().position();
+  const auto run_held = [&](int frames, const engine::Vec3& player_at) {
+    for (int frame = 0; frame < frames; ++frame) {
+      gunman.transform().set_position(gunman_at);
+      player.transform().set_position(player_at);
+      world().tick();
+    }
+  };
+  for (int frame = 0; frame < 60 && !gunman.IsAttacking(); ++frame)
+    run_held(1, {0, 0, 1.5f});
+  ASSERT_TRUE(gunman.IsAttacking());
+
+  const engine::Vec3 within{0, 0, gunman.AttackDistance() + 1.9f};
+  const std::size_t hits_before = hits.size();
+  for (int frame = 0; frame < 30; ++frame) {
+    run_held(1, within);
+    ASSERT_TRUE(gunman.IsAttacking()) << "frame " << frame;
+  }
+  EXPECT_GE(hits.size(), hits_before + 10);  // still shooting
+
+  run_held(1, {0, 0, gunman.AttackDistance() + 2.1f});
+  EXPECT_TRUE(gunman.IsChasing());
+  const std::size_t hits_when_chasing = hits.size();
+  run_held(30, {0, 0, gunman.AttackDistance() + 2.1f});
+  EXPECT_EQ(hits.size(), hits_when_chasing);
+}
+
 TEST_F(EnemyStickmanTest, ARunningPlayerTakesAQuarterOfTheDamage) {
   StickmanController& player = PlacePlayer({0, 0, 2});
   EnemyStickman& gunman = PlaceGunman({0, 0, 0});

@@ -11,39 +11,18 @@
 #include <string>
 
 #include "platform/base/log_capture.h"
+#include "support/engine/env_var.h"
 #include "support/engine/temp_dir.h"
 
 namespace engine {
 namespace {
 
+using fivezones::testing::EnvVar;
 using fivezones::testing::TempDir;
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-// A fresh directory per test, removed with everything in it.
-// Sets an environment variable for the life of the guard and restores what was there before.
-class EnvVar {
- public:
-  EnvVar(std::string name, const std::string& value) : name_(std::move(name)) {
-    if (const char* old = std::getenv(name_.c_str())) old_ = old;
-    ::setenv(name_.c_str(), value.c_str(), 1);
-  }
-  ~EnvVar() {
-    if (old_) {
-      ::setenv(name_.c_str(), old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_.c_str());
-    }
-  }
-  EnvVar(const EnvVar&) = delete;
-  EnvVar& operator=(const EnvVar&) = delete;
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
 
 // A key no real environment sets, so the tests own its variable.
 std::string unique_key(const char* base) {
