@@ -58,5 +58,16 @@ TEST_F(AddRandomForceTest, ThePushIsInTheBodysOwnAxes) {
   EXPECT_LE(std::abs(velocity.y), 1.0f + 1e-4f);
 }
 
+TEST_F(AddRandomForceTest, CollectedGoldSendsACoinFlyingBackwards) {
+  engine::SceneObject& fx = Place("Game/GoldCoinsFx", {0, 0, 0});
+  world().run_frames(3);
+  engine::SceneObject* coin = fx.find_child("FlyingCoin");
+  ASSERT_NE(coin, nullptr);
+  const engine::Vec3 velocity = coin->get_component<engine::Rigidbody>()->velocity();
+  // 3 to 5 backwards over one step on 0.05 kg: 1.2 to 2 m/s.
+  EXPECT_LE(velocity.z, -1.2f + 1e-3f);
+  EXPECT_GE(velocity.z, -2.0f - 1e-3f);
+}
+
 }  // namespace
 }  // namespace fivezones

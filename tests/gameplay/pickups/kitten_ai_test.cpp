@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "gameplay/pickups/waypoints_list.h"
+#include "gameplay/player/stickman_controller.h"
+#include "model/game_model.h"
 #include "platform/anim/clip_animation.h"
 #include "platform/base/log_capture.h"
 #include "platform/core/world.h"
@@ -168,6 +170,20 @@ TEST_F(KittenAITest, WithoutCoatsItKeepsItsOwn) {
   world().tick();
   EXPECT_EQ(animal->_renderer.get()->material()->name(), own);
   EXPECT_TRUE(animal->HasDestination());
+}
+
+TEST_F(KittenAITest, TheRescueLabelOverTheAnimalFacesThePlayerUpright) {
+  PlacePlayer({0, 0, 20});
+  AddWaypoints({{30, 0, 0}});
+  engine::SceneObject& animal = Place("Game/Kitten", {0, 0, 0});
+  RunSeconds(0.5f);
+  engine::SceneObject* label = animal.find_child("RescueLabel");
+  ASSERT_NE(label, nullptr);
+  const engine::Vec3 to_player =
+      glm::normalize(GameModel::Player.get()->transform().position() - label->transform().position());
+  const engine::Vec3 forward = label->transform().forward();
+  EXPECT_NEAR(forward.y, 0.0f, 1e-3f);
+  EXPECT_GT(glm::dot(glm::normalize(engine::Vec3(to_player.x, 0, to_player.z)), forward), 0.999f);
 }
 
 TEST_F(KittenAITest, TheListReadsNoneOnceItsSceneHasGone) {
