@@ -19,6 +19,16 @@
 #include "gameplay/objects/destroy_sound_on_finish.h"
 #include "gameplay/objects/object_group.h"
 #include "gameplay/objects/object_group_controller.h"
+#include "gameplay/pickups/add_random_force.h"
+#include "gameplay/pickups/food_pickup.h"
+#include "gameplay/pickups/food_spawner.h"
+#include "gameplay/pickups/health_pickup.h"
+#include "gameplay/pickups/health_spawner.h"
+#include "gameplay/pickups/kitten_ai.h"
+#include "gameplay/pickups/look_at_stickman.h"
+#include "gameplay/pickups/mission_item_spawner.h"
+#include "gameplay/pickups/player_spawn_positions.h"
+#include "gameplay/pickups/waypoints_list.h"
 #include "gameplay/player/stickman_controller.h"
 #include "gameplay/weapons/set_random_weapon_animation_time.h"
 #include "gameplay/weapons/stickman_sounds.h"
@@ -56,6 +66,16 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<DestroySoundOnFinish>("DestroySoundOnFinish");
   registry.add<ObjectGroup>("ObjectGroup");
   registry.add<ObjectGroupController>("ObjectGroupController");
+  registry.add<AddRandomForce>("AddRandomForce");
+  registry.add<FoodPickup>("FoodPickup");
+  registry.add<FoodSpawner>("FoodSpawner");
+  registry.add<HealthPickup>("HealthPickup");
+  registry.add<HealthSpawner>("HealthSpawner");
+  registry.add<KittenAI>("KittenAI");
+  registry.add<LookAtStickman>("LookAtStickman");
+  registry.add<MissionItemSpawner>("MissionItemSpawner");
+  registry.add<PlayerSpawnPositions>("PlayerSpawnPositions");
+  registry.add<WaypointsList>("WaypointsList");
   registry.add<PrivacyPolicy>("PrivacyPolicy");
   registry.add<SoundsController>("SoundsController");
   registry.add<SoundsGroup>("SoundsGroup");

@@ -2,6 +2,8 @@
 
 #include "frontend/main_menu_controller.h"
 #include "gameplay/enemies/enemy_spawner.h"
+#include "gameplay/pickups/player_spawn_positions.h"
+#include "gameplay/pickups/waypoints_list.h"
 #include "model/analytics_startup.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
@@ -20,6 +22,8 @@ void ResetProcessStateForTests() {
   WeaponTables::ResetForTests();
   MissionDatabase::ResetForTests();
   EnemySpawner::ResetForTests();
+  PlayerSpawnPositions::ResetForTests();
+  WaypointsList::ResetForTests();
   InterstitialIntegration::ResetForTests();
   PrivacyPolicy::ResetForTests();
   MainMenuController::ResetForTests();

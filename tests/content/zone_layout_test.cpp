@@ -1,6 +1,7 @@
 // Where play happens in the shipped scenes: every play scene, with each zone's environment where it
 // loads one, stands on a nav mesh, and everything placed on it (the player's start, weapon spots,
-// enemy spawn points, gunman spawners, mission items) is on that mesh and clear of walls.
+// enemy spawn points, gunman spawners, the player's spawn points, waypoints, mission item, food and
+// health spots) is on that mesh and clear of walls.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,11 @@
 
 #include "gameplay/enemies/enemy_base.h"
 #include "gameplay/enemies/level_enemy_spawner.h"
+#include "gameplay/pickups/food_spawner.h"
+#include "gameplay/pickups/health_spawner.h"
+#include "gameplay/pickups/mission_item_spawner.h"
+#include "gameplay/pickups/player_spawn_positions.h"
+#include "gameplay/pickups/waypoints_list.h"
 #include "gameplay/player/stickman_controller.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "model/mission_database.h"
@@ -69,6 +75,20 @@ class ZoneLayout : public PlaySceneFixture, public ::testing::WithParamInterface
       add(spot->object());
     for (const auto* spawner : world().find_all<LevelEnemySpawner>())
       add(spawner->object());
+    for (const auto* spot : world().find_all<FoodSpawner>())
+      add(spot->object());
+    for (const auto* spot : world().find_all<HealthSpawner>())
+      add(spot->object());
+    for (const auto* spot : world().find_all<MissionItemSpawner>())
+      add(spot->object());
+    for (const auto* list : world().find_all<PlayerSpawnPositions>()) {
+      for (const auto& point : list->Positions)
+        add(*point.get());
+    }
+    for (const auto* list : world().find_all<WaypointsList>()) {
+      for (const auto& point : list->Waypoints)
+        add(*point.get());
+    }
     for (const char* tag : {"Coins", "Kitten"}) {
       for (const auto& object : world().objects()) {
         if (!object->is_destroyed() && object->tag() == tag) add(*object);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/pickups/player_contact.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "model/game_model.h"
 #include "model/spawn_factory.h"
@@ -10,7 +11,6 @@
 #include "platform/core/fields.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/physics/collider.h"
 #include "services/sounds_controller.h"
 
 namespace fivezones {
@@ -20,11 +20,8 @@ void WeaponPickup::describe(engine::Fields& fields) {
 }
 
 void WeaponPickup::on_trigger_enter(engine::Collider& other) {
-  // Two contacts may arrive in the frame that removes the pickup (destruction waits for the frame's
-  // end), and a body removed this frame may still be reported: neither takes anything.
-  if (taken_ || is_destroyed() || object().is_destroyed()) return;
-  if (other.is_destroyed() || other.object().is_destroyed()) return;
-  if (!other.object().compare_tag(PlayerTag)) return;
+  // Two contacts may arrive in the frame that removes the pickup: it is taken once.
+  if (taken_ || !IsPlayerContact(*this, other)) return;
   taken_ = true;
 
   // The spot is looked up while the pickup is still in its place under it.

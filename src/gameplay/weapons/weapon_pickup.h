@@ -15,7 +15,6 @@ namespace fivezones {
 // nothing and leaves the pickup and its spot as they are.
 class WeaponPickup : public engine::Component {
  public:
-  static constexpr const char* PlayerTag = "Player";
   // Height above the pickup at which the take effect appears, metres.
   static constexpr float EffectRaise = 0.5f;
 

@@ -18,21 +18,6 @@ void WeaponSpawner::on_start() {
   SpawnWeapon();
 }
 
-void WeaponSpawner::on_update() {
-  updateStep();
-}
-
-void WeaponSpawner::StartEmpty() {
-  timer = static_cast<float>(world().random().range(MinRefillSeconds, MaxRefillSeconds + 1));
-  countingDown = true;
-  updateStep = [this] { CountdownStep(); };
-}
-
-void WeaponSpawner::CountdownStep() {
-  timer -= world().time().delta();
-  if (timer < 0.0f) SpawnWeapon();
-}
-
 WeaponType WeaponSpawner::PlacedWeapon(WeaponType drawn, bool allowPistols) {
   if (drawn == WeaponType::None || drawn == WeaponType::Sniper) return WeaponType::M16;
   if (!allowPistols && (drawn == WeaponType::Pistol1 || drawn == WeaponType::Pistol2))
@@ -41,8 +26,7 @@ WeaponType WeaponSpawner::PlacedWeapon(WeaponType drawn, bool allowPistols) {
 }
 
 void WeaponSpawner::SpawnWeapon() {
-  updateStep = [this] { IdleStep(); };
-  countingDown = false;
+  Hold();
   const int count = static_cast<int>(std::size(kAllWeaponTypes));
   const WeaponType drawn = kAllWeaponTypes[world().random().range(0, count)];
   const WeaponType weapon = PlacedWeapon(drawn, _allowPistols);

@@ -21,7 +21,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "services/sounds_controller.h"
-#include "support/game/play_fixture.h"
+#include "support/game/pickup_fixture.h"
 
 namespace fivezones {
 namespace {
@@ -32,10 +32,10 @@ constexpr const char* kSoundBoard = R"({"objects": [{"name": "Board",
     {"name": "Collect", "components": [{"type": "SoundsGroup", "_soundClips": ["Collect1"],
        "_audioSource": ["Board/Collect"]}, {"type": "AudioSource", "play_on_create": false}]}]}]})";
 
-class WeaponPickupTest : public testing::PlayFixture {
+class WeaponPickupTest : public testing::PickupFixture {
  protected:
   void SetUp() override {
-    PlayFixture::SetUp();
+    PickupFixture::SetUp();
     GameModel::WeaponChanged.Subscribe(this, "test", [this](WeaponType weapon) {
       changes.push_back(weapon);
       weapon_when_changed.push_back(GameModel::CurrentWeapon);
@@ -43,7 +43,7 @@ class WeaponPickupTest : public testing::PlayFixture {
   }
   void TearDown() override {
     GameModel::WeaponChanged.Unsubscribe(this, "test");
-    PlayFixture::TearDown();
+    PickupFixture::TearDown();
   }
 
   // A weapon spot at `position`, not yet started.
@@ -54,31 +54,7 @@ class WeaponPickupTest : public testing::PlayFixture {
     return *spot;
   }
   // The live pickup under a spot, or null.
-  static WeaponPickup* PickupOf(const WeaponSpawner& spot) {
-    for (engine::SceneObject* child : spot.object().children()) {
-      if (child->is_destroyed()) continue;
-      if (auto* pickup = child->get_component<WeaponPickup>()) return pickup;
-    }
-    return nullptr;
-  }
-  // Live objects of that name at the top of the scene.
-  std::vector<engine::SceneObject*> Roots(const std::string& name) {
-    std::vector<engine::SceneObject*> found;
-    for (const auto& object : world().objects()) {
-      if (!object->is_destroyed() && !object->parent() && object->name() == name)
-        found.push_back(object.get());
-    }
-    return found;
-  }
-  // A body with a collider of its own, tagged `tag`, sitting at `position`.
-  engine::Collider& AddBody(const std::string& tag, const engine::Vec3& position) {
-    engine::SceneObject& body = world().create_object("Body");
-    body.set_tag(tag);
-    body.transform().set_position(position);
-    auto* collider = body.add_component<engine::SphereCollider>();
-    body.add_component<engine::Rigidbody>()->set_use_gravity(false);
-    return *collider;
-  }
+  static WeaponPickup* PickupOf(const WeaponSpawner& spot) { return ChildWith<WeaponPickup>(spot.object()); }
   int PickupEvents(const std::string& weapon) {
     return EventsNamed(GameModel::EventName("Pickup Weapon " + weapon));
   }
@@ -166,10 +142,7 @@ TEST_F(WeaponPickupTest, BodyNotTaggedPlayerGetsNothingAndLeavesTheSpotHolding) 
   // Idle through what would be any countdown: nothing is added.
   RunSeconds(50.0f);
   EXPECT_EQ(PickupOf(spot), pickup);
-  int pickups = 0;
-  for (engine::SceneObject* child : spot.object().children())
-    pickups += child->is_destroyed() ? 0 : 1;
-  EXPECT_EQ(pickups, 1);
+  EXPECT_EQ(LiveChildren(spot.object()), 1);
 }
 
 TEST_F(WeaponPickupTest, TwoPlayerContactsInOneFrameTakeItOnce) {
