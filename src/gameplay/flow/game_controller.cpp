@@ -4,11 +4,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "frontend/main_menu_controller.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/flow/objective_checks.h"
 #include "gameplay/hud/game_ui_view.h"
+#include "gameplay/pickups/player_spawn_positions.h"
 #include "gameplay/player/stickman_controller.h"
 #include "model/analytics_startup.h"
 #include "model/game_model.h"
@@ -52,6 +54,10 @@ constexpr float kMasterVolume = 0.5f;
 constexpr float kStartWeaponDelay = 0.1f;
 constexpr float kPlacePlayerDelay = 0.15f;
 constexpr float kPlacePlayerRetry = 0.1f;
+// The player is put this far above its spawn point, and falls onto the ground.
+constexpr float kSpawnLift = 1.5f;
+// Whole degrees the player is turned at its spawn point: 0 to 359.
+constexpr int kFullTurnDegrees = 360;
 constexpr float kLoadingPanelDelay = 3.1f;
 constexpr float kLoadMapDelay = 3.2f;
 constexpr float kObjectiveCardDelay = 1.0f;
@@ -245,7 +251,36 @@ void GameController::TryAddStartWeapon() {
   if (StickmanController* player = GameModel::Player.get()) player->TryAddStartWeapon();
 }
 
-void GameController::PlacePlayerAtSpawnPoint() {}
+void GameController::PlacePlayerAtSpawnPoint() {
+  _playerPositions = PlayerSpawnPositions::Instance;
+  const PlayerSpawnPositions* positions = _playerPositions.get();
+  if (positions == nullptr) {
+    // The zone's list has not started yet.
+    invoke(kPlacePlayerAtSpawnPoint, kPlacePlayerRetry, [this] { PlacePlayerAtSpawnPoint(); });
+    return;
+  }
+  engine::SceneObject* player = _player.get();
+  if (player == nullptr) {
+    engine::log::warn("GameController on '{}': no player to place at a spawn point", object().path());
+    return;
+  }
+  const std::vector<engine::Ref<engine::SceneObject>>& points = positions->Positions;
+  if (points.empty()) {
+    engine::log::warn("GameController: spawn-point list '{}' is empty; the player stays where it stands",
+                      positions->object().path());
+    return;
+  }
+  engine::Random& random = world().random();
+  const engine::SceneObject* point =
+      points[static_cast<std::size_t>(random.range(0, static_cast<int>(points.size())))].get();
+  if (point == nullptr) {
+    engine::log::warn("GameController: a spawn point of '{}' is gone; the player stays where it stands",
+                      positions->object().path());
+    return;
+  }
+  player->transform().set_position(point->transform().position() + engine::Vec3{0.0f, kSpawnLift, 0.0f});
+  player->transform().rotate(engine::Vec3{0.0f, static_cast<float>(random.range(0, kFullTurnDegrees)), 0.0f});
+}
 
 void GameController::SetLoadingUI() {
   if (GameUIView* view = _gameView.get()) view->SetUILoading();
@@ -299,6 +334,7 @@ void GameController::SetGameOver() {
   GameModel::LogEvent("GameOverAction");
   const std::map<std::string, std::string> params{{"TimeSurvived", GeneralNumber(GameModel::TimeSurvived)}};
   GameModel::LogTimedEventEnd("GameProgress");
+  PlayerSpawnPositions::Instance.reset();
   AnalyticsStartup::LogEventWithParams("TimeSurvived", params);
   if (GameUIView* view = _gameView.get()) view->DisableUI();
   if (GameModel::TimeSurvived > GameModel::HighScore()) {

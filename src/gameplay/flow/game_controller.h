@@ -13,6 +13,7 @@ namespace fivezones {
 
 class EnemySpawner;
 class GameUIView;
+class PlayerSpawnPositions;
 
 // Runs the mission play scene ("Survival"), on the object named "GameController". At its start it
 // sets the install's difficulty once, sends the install and launch events, counts the launch, loads
@@ -53,7 +54,8 @@ class GameController : public engine::Component, public engine::UiMessageHandler
   // Asks the player for its start weapon (given in easy mode only); skipped without a player.
   void TryAddStartWeapon();
   // Moves the player to a random spawn point of the zone, raised 1.5 m, and turns it by a random
-  // whole number of degrees. Retries every 0.1 s until the zone's spawn-point list has started.
+  // whole number of degrees. Retries every 0.1 s until the zone's spawn-point list has started; an
+  // empty list or no player leaves the player where it stands, logged, without a retry.
   void PlacePlayerAtSpawnPoint();
   void SetLoadingUI();
   // The full-screen objective card, at (100, 100, 100).
@@ -79,6 +81,8 @@ class GameController : public engine::Component, public engine::UiMessageHandler
   engine::TemplateRef _musicPrefab;
   // The root of the player stickman, which the spawn placement moves and turns.
   engine::Ref<engine::SceneObject> _player;
+  // The zone's spawn-point list, taken from PlayerSpawnPositions::Instance by the placement.
+  engine::Ref<PlayerSpawnPositions> _playerPositions;
   // Hidden at the start; moved to the player and shown at the win.
   engine::Ref<engine::SceneObject> _winCamera;
 

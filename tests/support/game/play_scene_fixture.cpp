@@ -22,11 +22,9 @@ void PlaySceneFixture::LoadPlay(const std::string& scene, std::optional<int> env
   world().load_scene(scene);
   world().tick();
   ASSERT_EQ(world().active_scene_name(), scene);
-  // A play controller loads the zone when it starts, in the scene's first frame; a scene without one
-  // gets it here, as that start would.
-  if (environment_zone && !world().is_scene_loaded(SpawnFactory::ZoneSceneName(*environment_zone))) {
-    SpawnFactory::LoadZoneScene();
-  }
+  // The play controller (the object "GameController") loads the zone when it starts, in the scene's
+  // first frame; a scene without one gets it here, in the same frame.
+  if (environment_zone && world().find_object("GameController") == nullptr) SpawnFactory::LoadZoneScene();
   world().tick();
   if (environment_zone) {
     ASSERT_TRUE(world().is_scene_loaded(SpawnFactory::ZoneSceneName(*environment_zone)));
