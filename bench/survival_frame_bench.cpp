@@ -1,7 +1,7 @@
 // The shipped mission scene's frame: "Survival" with its zone's environment, run by its own
 // GameController (playing step, objective check), HUD, enemy spawner and sound board, and a crowd of
 // N enemies of the mission's kinds chasing and fighting the player, who stands firing an Ak47 while
-// turning slowly. Enemies killed are replaced at once at the spawner's points, and the player is
+// turning slowly. The crowd is topped up to N at the spawner's points (one a frame), and the player is
 // healed, fed and re-armed each frame so the play goes on. Reports microseconds per frame at N = 30.
 #include <benchmark/benchmark.h>
 
@@ -37,9 +37,14 @@ class PlayKeeper : public engine::Component {
  public:
   explicit PlayKeeper(int crowd) : crowd_(crowd) {}
   void on_update() override {
-    std::erase_if(spawned_, [](const engine::Ref<engine::SceneObject>& enemy) { return enemy.empty(); });
-    while (static_cast<int>(spawned_.size()) < crowd_)
-      Spawn();
+    // The spawner's own enemies count too; enemies register a moment after they appear, so one a
+    // frame at most.
+    int live = 0;
+    if (GameModel::Enemies) {
+      for (const auto& enemy : *GameModel::Enemies)
+        live += enemy ? 1 : 0;
+    }
+    if (live < crowd_) Spawn();
     GameModel::HealPlayer(1.0f);
     GameModel::SetPlayerEnergy(1.0f);
     GameModel::WeaponAmmo = 300.0f;
@@ -58,13 +63,12 @@ class PlayKeeper : public engine::Component {
     const std::vector<fivezones::EnemyType>& kinds = GameModel::CurrentMission->EnemyTypes;
     const engine::Vec3 at = points.empty() ? engine::Vec3{30.0f, 0.0f, 30.0f}
                                            : points[next_ % points.size()]->transform().position();
-    spawned_.emplace_back(fivezones::SpawnFactory::SpawnEnemy(at, kinds[next_ % kinds.size()]));
+    fivezones::SpawnFactory::SpawnEnemy(at, kinds[next_ % kinds.size()]);
     ++next_;
   }
 
   int crowd_;
   std::size_t next_ = 0;
-  std::vector<engine::Ref<engine::SceneObject>> spawned_;
 };
 
 void BM_SurvivalFrame(benchmark::State& state) {

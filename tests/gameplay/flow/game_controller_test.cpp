@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "gameplay/enemies/enemy_base.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/hud/game_ui_view.h"
+#include "gameplay/pickups/player_spawn_positions.h"
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
@@ -530,6 +533,97 @@ TEST_F(MissionOnceRules, DifficultyAndInstallOncePerInstallLaunchOncePerProcessC
   EXPECT_EQ(CallsWith("log_event", {GameModel::EventName("LaunchAppCount = "), R"({"LaunchAppCount":"4"})"}),
             1);
   EXPECT_EQ(store().get_int("APP_LAUNCH_COUNT", 1), 5);
+}
+
+// The player's placement at a spawn point of the zone, 0.15 s after the start.
+class SpawnPlacement : public MissionPlay {
+ protected:
+  // The spawn point the player stands 1.5 m above, or null.
+  const engine::SceneObject* PointUnderPlayer() {
+    const PlayerSpawnPositions* list = PlayerSpawnPositions::Instance.get();
+    const engine::SceneObject* player = Controller()._player.get();
+    if (list == nullptr || player == nullptr) return nullptr;
+    for (const auto& point : list->Positions) {
+      if (point.get() != nullptr &&
+          glm::distance(point.get()->transform().position() + engine::Vec3{0.0f, 1.5f, 0.0f},
+                        player->transform().position()) < 1e-4f) {
+        return point.get();
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(SpawnPlacement, ThePlayerStandsOneAndAHalfAboveARandomSpawnPointAfterPointOneFiveSeconds) {
+  std::set<std::string> points_used;
+  for (int zone = 0; zone < MissionDatabase::ZoneCount; ++zone) {
+    SCOPED_TRACE(zone);
+    Play(zone, 0);
+    const engine::Quat start_rotation = Controller()._player.get()->transform().rotation();
+    // The controller started in the last frame that LoadPlay ran.
+    const float started = world().time().time_since_level_load();
+    const engine::SceneObject* point = nullptr;
+    while (point == nullptr && world().time().time_since_level_load() < 1.0f) {
+      world().tick();
+      point = PointUnderPlayer();
+    }
+    ASSERT_NE(point, nullptr);
+    EXPECT_NEAR(world().time().time_since_level_load() - started, 0.15f, 0.5f * kFrame);
+    points_used.insert(point->path());
+    // Turned about its own vertical axis by whole degrees.
+    const engine::Quat turn =
+        glm::inverse(start_rotation) * Controller()._player.get()->transform().rotation();
+    const float degrees = glm::degrees(glm::angle(turn));
+    if (degrees > 0.5f) {
+      EXPECT_NEAR(std::fabs(glm::axis(turn).y), 1.0f, 1e-3f) << degrees;
+    }
+    EXPECT_NEAR(degrees, std::round(degrees), 1e-2f);
+  }
+  // Not always the first point.
+  EXPECT_GT(points_used.size(), 1u);
+}
+
+TEST_F(SpawnPlacement, AnEmptyListOrNoPlayerLeavesThePlayerWhereItStandsWithoutARetry) {
+  for (const bool empty_list : {true, false}) {
+    SCOPED_TRACE(empty_list ? "empty list" : "no player");
+    Play(0, 0);
+    engine::LogCapture log;
+    if (empty_list)
+      PlayerSpawnPositions::Instance.get()->Positions.clear();
+    else
+      Controller()._player.reset();
+    const engine::Vec3 at = GameModel::Player.get()->transform().position();
+    RunSeconds(0.3f);
+    EXPECT_EQ(log.count(empty_list ? "is empty; the player stays" : "no player to place"), 1) << log.text();
+    EXPECT_FALSE(Controller().is_invoking("PlacePlayerAtSpawnPoint"));
+    EXPECT_NEAR(glm::distance(GameModel::Player.get()->transform().position(), at), 0.0f, 0.05f);
+  }
+}
+
+TEST_F(SpawnPlacement, WithoutAListItRetriesEveryTenthOfASecondUntilOneStarts) {
+  Play(0, 0);
+  engine::SceneObject& list_object = PlayerSpawnPositions::Instance.get()->object();
+  list_object.set_active(false);
+  PlayerSpawnPositions::Instance.reset();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Controller().is_invoking("PlacePlayerAtSpawnPoint"));
+  EXPECT_EQ(PointUnderPlayer(), nullptr);
+  // Enabled again, the list publishes itself, and the next try finds it.
+  list_object.set_active(true);
+  int frames = 0;
+  while (PointUnderPlayer() == nullptr && frames < 60) {
+    world().tick();
+    ++frames;
+  }
+  EXPECT_LE(frames, 7);
+  EXPECT_FALSE(Controller().is_invoking("PlacePlayerAtSpawnPoint"));
+}
+
+TEST_F(MissionPlay, TheLossForgetsTheSpawnPointList) {
+  Play(0, 0);
+  ASSERT_NE(PlayerSpawnPositions::Instance.get(), nullptr);
+  Kill();
+  EXPECT_EQ(PlayerSpawnPositions::Instance.get(), nullptr);
 }
 
 }  // namespace
