@@ -2,7 +2,8 @@
 // GameController (playing step, objective check), HUD, enemy spawner and sound board, and a crowd of
 // N enemies of the mission's kinds chasing and fighting the player, who stands firing an Ak47 while
 // turning slowly. The crowd is topped up to N at the spawner's points (one a frame), and the player is
-// healed, fed and re-armed each frame so the play goes on. Reports microseconds per frame at N = 30.
+// healed, fed and re-armed each frame so the play goes on. The missions are rescues, so the zone's
+// animals wander the nav mesh as well. Reports microseconds per frame at N = 30.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -74,6 +75,7 @@ class PlayKeeper : public engine::Component {
 void BM_SurvivalFrame(benchmark::State& state) {
   const int crowd = static_cast<int>(state.range(0));
   const int zone = static_cast<int>(state.range(1));
+  const int mission = static_cast<int>(state.range(2));
   for (auto _ : state) {
     fivezones::ResetProcessStateForTests();
     auto owned_world = engine::make_world();
@@ -81,7 +83,7 @@ void BM_SurvivalFrame(benchmark::State& state) {
     fivezones::RegisterGameComponents(world.registry());
     fivezones::GameWorld::Bind(&world);
     fivezones::MissionDatabase::Init();
-    GameModel::CurrentMission = fivezones::MissionDatabase::GetMission(zone, 0);
+    GameModel::CurrentMission = fivezones::MissionDatabase::GetMission(zone, mission);
     GameModel::SetLastPlayedZone(zone);
     world.load_scene("Survival");
     world.tick(kFrame);
@@ -96,15 +98,17 @@ void BM_SurvivalFrame(benchmark::State& state) {
     state.counters["us_per_frame"] = elapsed.count() / kTimedFrames;
     state.counters["kills"] = GameModel::KilledEnemiesCount;
     state.counters["enemies"] = GameModel::Enemies ? static_cast<double>(GameModel::Enemies->size()) : 0.0;
+    state.counters["animals"] = static_cast<double>(world.find_objects_with_tag("Kitten").size());
     state.counters["objects"] = static_cast<double>(world.objects().size());
     state.counters["player_alive"] = GameModel::Player ? 1 : 0;
     fivezones::GameWorld::Bind(nullptr);
   }
 }
-// Zone 0 (melee fighters) and zone 1 (zombies and gunmen).
+// Rescue missions, so the zone's animals wander too: kittens among melee fighters (zone 0), penguins
+// among zombies and gunmen (zone 1).
 BENCHMARK(BM_SurvivalFrame)
-    ->Args({30, 0})
-    ->Args({30, 1})
+    ->Args({30, 0, 2})
+    ->Args({30, 1, 2})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
