@@ -602,20 +602,27 @@ TEST_F(SpawnPlacement, AnEmptyListOrNoPlayerLeavesThePlayerWhereItStandsWithoutA
 
 TEST_F(SpawnPlacement, WithoutAListItRetriesEveryTenthOfASecondUntilOneStarts) {
   Play(0, 0);
+  // The controller started in the last frame that LoadPlay ran.
+  const float started = world().time().time_since_level_load();
   engine::SceneObject& list_object = PlayerSpawnPositions::Instance.get()->object();
   list_object.set_active(false);
   PlayerSpawnPositions::Instance.reset();
-  RunSeconds(0.5f);
+  // Just past the first try, at 0.15 s, which found no list.
+  while (world().time().time_since_level_load() - started < 0.15f + kFrame / 2.0f)
+    world().tick();
+  EXPECT_TRUE(Controller().is_invoking("PlacePlayerAtSpawnPoint"));
+  // Past the tries at 0.25 and 0.35 s.
+  RunSeconds(0.2f);
   EXPECT_TRUE(Controller().is_invoking("PlacePlayerAtSpawnPoint"));
   EXPECT_EQ(PointUnderPlayer(), nullptr);
-  // Enabled again, the list publishes itself, and the next try finds it.
+  // Enabled again, the list publishes itself, and the next try, at 0.45 s, finds it.
   list_object.set_active(true);
   int frames = 0;
   while (PointUnderPlayer() == nullptr && frames < 60) {
     world().tick();
     ++frames;
   }
-  EXPECT_LE(frames, 7);
+  EXPECT_NEAR(frames, 6, 1);
   EXPECT_FALSE(Controller().is_invoking("PlacePlayerAtSpawnPoint"));
 }
 
