@@ -6,10 +6,9 @@
 // animals wander the nav mesh as well. Reports microseconds per frame at N = 30.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <random>
 #include <vector>
 
+#include "chase_scene.h"
 #include "game/game_components.h"
 #include "game/process_state.h"
 #include "gameplay/player/stickman_controller.h"
@@ -22,15 +21,12 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/engine_components.h"
-#include "platform/physics/physics_world.h"
 
 namespace {
 
 using fivezones::GameModel;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWarmupFrames = 60;
-constexpr int kTimedFrames = 600;
+using chase::kFrame;
 
 // Keeps the play going: the crowd topped up at the spawner's points, the player alive, armed, fed
 // and firing.
@@ -88,14 +84,10 @@ void BM_SurvivalFrame(benchmark::State& state) {
     world.load_scene("Survival");
     world.tick(kFrame);
     world.create_object("PlayKeeper").add_component<PlayKeeper>(crowd);
-    for (int i = 0; i < kWarmupFrames; ++i)
-      world.tick(kFrame);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kTimedFrames; ++i)
-      world.tick(kFrame);
-    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(elapsed.count() / 1e6);
-    state.counters["us_per_frame"] = elapsed.count() / kTimedFrames;
+    // The chase scene's timing: warm-up, then the timed frames.
+    chase::Chase unused;
+    chase::TimeFrames(world, unused, state);
+    state.counters.erase("ray_hits");
     state.counters["kills"] = GameModel::KilledEnemiesCount;
     state.counters["enemies"] = GameModel::Enemies ? static_cast<double>(GameModel::Enemies->size()) : 0.0;
     state.counters["animals"] = static_cast<double>(world.find_objects_with_tag("Kitten").size());
