@@ -24,6 +24,7 @@
 #include "model/game_world.h"
 #include "model/mission.h"
 #include "model/mission_database.h"
+#include "platform/audio/audio.h"
 #include "platform/base/log_capture.h"
 #include "platform/core/transform.h"
 #include "platform/engine_components.h"
@@ -404,10 +405,16 @@ TEST_F(MissionPlay, TheHudButtonsReachTheController) {
   EXPECT_EQ(world().active_scene_name(), "Menu");
 }
 
-TEST_F(MissionPlay, TheStartMarksTheReturnFromAGameForTheAdService) {
+TEST_F(MissionPlay, TheStartMarksTheReturnFromAGameStartsTheProgressEventAndSetsTimeAndVolume) {
   InterstitialIntegration::ReturnedFromGame = false;
+  world().time().set_time_scale(0.0f);
   Play(0, 0);
   EXPECT_TRUE(InterstitialIntegration::ReturnedFromGame);
+  EXPECT_EQ(Prefixed("StartGame"), 1);
+  EXPECT_EQ(CallsWith("log_event", {"v1.01  ( Easy ) GameProgress", "true"}), 1);
+  EXPECT_EQ(world().time().time_scale(), 1.0f);
+  EXPECT_FLOAT_EQ(world().system<engine::Audio>()->master_volume(), 0.5f);
+  EXPECT_TRUE(Shown(Hud()._uiGame));
 }
 
 TEST_F(MissionPlay, PausingShowsTheConsentScreensBannerWhenTheSceneHasOne) {
@@ -446,23 +453,37 @@ TEST_F(MissionPlay, AWinWithoutAPlayerSkipsTheCameraAndThePlayer) {
   EXPECT_FALSE(Shown(Controller()._winCamera));
 }
 
-// The controller alone in a scene: no HUD, spawner, music template, win camera or player.
+// The controller alone in a scene: no HUD, spawner, music template, win camera or player. A win and
+// a loss each run to their end.
 TEST_F(MissionPlay, WithNothingWiredPlayStillRunsToItsEnd) {
-  MissionDatabase::Init();
-  GameModel::CurrentMission = MissionDatabase::GetMission(0, 0);
-  EnemySpawner::ResetForTests();
-  engine::LogCapture log;
-  ASSERT_TRUE(world().load_objects(R"({"objects": [{"name": "GameController",
-      "components": [{"type": "GameController"}]}]})",
-                                   "bare controller"));
-  world().run_frames(2);
-  EXPECT_TRUE(log.contains("no music template")) << log.text();
-  RunSeconds(0.3f);
-  EXPECT_TRUE(Controller().IsPlaying());
-  GameModel::RaisePlayerDied();
-  EXPECT_TRUE(Controller().IsLost());
-  RunSeconds(1.1f);
-  EXPECT_NE(world().find_object("FullScreenObjectiveUI"), nullptr);
+  for (const bool win : {true, false}) {
+    SCOPED_TRACE(win ? "win" : "loss");
+    MissionDatabase::Init();
+    GameModel::CurrentMission = MissionDatabase::GetMission(0, 0);
+    EnemySpawner::ResetForTests();
+    engine::LogCapture log;
+    world().load_scene("Game");
+    world().tick();
+    ASSERT_TRUE(world().load_objects(R"({"objects": [{"name": "GameController",
+        "components": [{"type": "GameController"}]}]})",
+                                     "bare controller"));
+    world().run_frames(2);
+    EXPECT_TRUE(log.contains("no music template")) << log.text();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Controller().IsPlaying());
+    if (win) {
+      Kills(EnemyType::Melee, 5);
+      world().tick();
+      EXPECT_TRUE(Controller().IsWon());
+      RunSeconds(3.3f);
+      EXPECT_EQ(world().active_scene_name(), "Map");
+    } else {
+      GameModel::RaisePlayerDied();
+      EXPECT_TRUE(Controller().IsLost());
+      RunSeconds(1.1f);
+      EXPECT_NE(world().find_object("FullScreenObjectiveUI"), nullptr);
+    }
+  }
 }
 
 // Two runs of the program over one settings file, with three starts of the scene in the first: the
