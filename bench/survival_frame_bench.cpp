@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "chase_scene.h"
-#include "game/game_components.h"
-#include "game/process_state.h"
+#include "game_bench_world.h"
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
@@ -20,7 +19,6 @@
 #include "model/weapon_type.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
-#include "platform/engine_components.h"
 
 namespace {
 
@@ -73,11 +71,8 @@ void BM_SurvivalFrame(benchmark::State& state) {
   const int zone = static_cast<int>(state.range(1));
   const int mission = static_cast<int>(state.range(2));
   for (auto _ : state) {
-    fivezones::ResetProcessStateForTests();
-    auto owned_world = engine::make_world();
+    auto owned_world = bench::MakeGameWorld();
     engine::World& world = *owned_world;
-    fivezones::RegisterGameComponents(world.registry());
-    fivezones::GameWorld::Bind(&world);
     fivezones::MissionDatabase::Init();
     GameModel::CurrentMission = fivezones::MissionDatabase::GetMission(zone, mission);
     GameModel::SetLastPlayedZone(zone);
