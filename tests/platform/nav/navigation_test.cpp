@@ -115,6 +115,29 @@ TEST_F(NavigationTest, AgentWalksAroundTheWallToItsDestination) {
   EXPECT_TRUE(turned) << "the agent never faced where it was going";
 }
 
+TEST_F(NavigationTest, FoundPathGoesRoundTheWallAndEndsAsNearAsTheMeshAllows) {
+  std::vector<Vec3> corners;
+  EXPECT_FALSE(nav->find_path({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 6.0f}, corners)) << "no mesh yet";
+  build_ground_with_wall();
+  ASSERT_TRUE(nav->find_path({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 6.0f}, corners));
+  ASSERT_GE(corners.size(), 3u) << "straight through the wall";
+  EXPECT_LT(distance_xz(corners.front(), {0.0f, 0.0f, -6.0f}), 0.1f);
+  EXPECT_LT(distance_xz(corners.back(), {0.0f, 0.0f, 6.0f}), 0.1f);
+  float length = 0.0f;
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    length += distance_xz(corners[i - 1], corners[i]);
+    // Each leg keeps out of the wall: its middle is outside the footprint.
+    EXPECT_FALSE(inside_wall((corners[i - 1] + corners[i]) * 0.5f)) << "leg " << i;
+  }
+  EXPECT_GT(length, 13.0f);
+
+  // Off the ground: the way ends at the edge nearest the goal.
+  ASSERT_TRUE(nav->find_path({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, -13.0f}, corners));
+  EXPECT_LT(corners.back().z, -9.0f);
+  EXPECT_FALSE(nav->find_path({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, -40.0f}, corners)) << "far off the mesh";
+  EXPECT_TRUE(corners.empty());
+}
+
 TEST_F(NavigationTest, StopHaltsAtOnceAndResumeOrANewDestinationMovesOn) {
   build_ground_with_wall();
   NavAgent* agent = spawn("Walker", {-8.0f, 0.0f, -6.0f});
