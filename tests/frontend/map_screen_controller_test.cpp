@@ -53,6 +53,9 @@ const std::vector<std::string_view> kZonesZeroToThree = {"0_0", "0_1", "0_2", "0
                                                          "2_3", "2_4", "2_5", "2_6", "3_0", "3_1", "3_2", "3_3",
                                                          "3_4", "3_5", "3_6"};
 
+// Zones 0 to 2 won, and all of zone 3 but its last mission.
+const std::vector<std::string_view> kZonesZeroToThreeButOne(kZonesZeroToThree.begin(), kZonesZeroToThree.end() - 1);
+
 class MapStart : public MapFixture, public ::testing::WithParamInterface<StartCase> {
  protected:
   // The shipped texts with a "DE" table beside them, as a device set to German would have.
@@ -104,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"FourOfZoneZeroDone", {"0_0", "0_1", "0_2", "0_3"}, 0, {}, "EN", 0, "Sticktown", "4/6", "", 0, 1},
         StartCase{"ZoneOneAlreadyAnnounced", kZoneZeroFive, 0, {1}, "EN", 0, "Sticktown", "5/6", "", 0, 1},
         StartCase{"LastZoneFour", kZonesZeroToThree, 4, {}, "EN", 4, "Kill Kill! Kill!!", "0/7", "", 4, 1},
+        StartCase{"SixOfZoneThreeDoneAnnounceTheLastZone", kZonesZeroToThreeButOne, 3, {}, "EN", 4,
+                  "Kill Kill! Kill!!", "0/7", "You have unlocked Kill Kill! Kill!! !", 4, 1},
+        StartCase{"StoredZoneFive", {}, 5, {}, "EN", 0, "Sticktown", "0/6", "", 5, 1},
         StartCase{"StoredZoneSeven", {}, 7, {}, "EN", 0, "Sticktown", "0/6", "", 7, 1},
         StartCase{"StoredZoneBelowZero", {}, -3, {}, "EN", 0, "Sticktown", "0/6", "", -3, 1},
         StartCase{"GermanDeviceReloadsOnceAndKeepsTheNotice", kZoneZeroFive, 0, {}, "DE", 1, "Z City", "0/7",
