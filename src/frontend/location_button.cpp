@@ -50,14 +50,15 @@ bool LocationButton::on_ui_message(std::string_view method, std::string_view /*a
 void LocationButton::Init() {
   const Mission* mission = MissionDatabase::GetMission(_zoneIndex, _locationIndex);
   if (mission == nullptr) {
-    engine::log::warn("LocationButton on '{}': no mission {}_{} in the mission database; the button is hidden",
-                      object().path(), _zoneIndex, _locationIndex);
+    engine::log::warn(
+        "LocationButton on '{}': no mission {}_{} in the mission database; the button is hidden",
+        object().path(), _zoneIndex, _locationIndex);
   } else {
     objective = mission->Objective;
   }
   isLocked = MissionDatabase::IsMissionLocked(_zoneIndex, _locationIndex);
-  engine::log::info("{} Button Init _zoneIndex = {}, _locationIndex = {} isLocked = {}", object().name(), _zoneIndex,
-                    _locationIndex, isLocked ? "True" : "False");
+  engine::log::info("{} Button Init _zoneIndex = {}, _locationIndex = {} isLocked = {}", object().name(),
+                    _zoneIndex, _locationIndex, isLocked ? "True" : "False");
   SetLocationLocked(isLocked);
 
   const auto& controllers = world().input().controllers();
@@ -100,7 +101,8 @@ void LocationButton::OnPress() {
   GameModel::RaiseLocationPressed();
   GameModel::SelectedMissionIcon = _imageMission;
   if (MapScreenController* instance = MapScreenController::Instance.get()) {
-    if (engine::SceneObject* circle = instance->SelectCircle.get()) circle->transform().set_position(transform().position());
+    if (engine::SceneObject* circle = instance->SelectCircle.get())
+      circle->transform().set_position(transform().position());
   }
   if (map != nullptr) map->OnPressLocationButtonNewUI(_zoneIndex, _locationIndex, _imageMission);
 }

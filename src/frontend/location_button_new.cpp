@@ -38,7 +38,8 @@ void LocationButtonNew::OnPress() {
   if (MissionDatabase::IsZoneLocked(_zoneIndex)) return;
   MapScreenController* map = _mapScreenController.get();
   if (map == nullptr || map->IsStartingMission()) return;
-  if (engine::SceneObject* circle = map->SelectCircle.get()) circle->transform().set_position(transform().position());
+  if (engine::SceneObject* circle = map->SelectCircle.get())
+    circle->transform().set_position(transform().position());
   map->OnPressLocationButton(_zoneIndex, _locationIndex);
 }
 

@@ -10,7 +10,7 @@ void LocationObjectivesUIOnMap::describe(engine::Fields& fields) {
   fields.field("_starOff", _starOff);
   fields.field("_stars", _stars);
   fields.field("_objectivesText", _objectivesText);
-  fields.required("_UIAnimator", _UIAnimator);
+  fields.required("_UIAnimator", _uiAnimator);
   fields.required("_objectivesUI", _objectivesUI);
   fields.required("_needMoreStarsUI", _needMoreStarsUI);
   fields.field("_needMoreStarsText", _needMoreStarsText);
@@ -23,15 +23,15 @@ bool LocationObjectivesUIOnMap::on_ui_message(std::string_view method, std::stri
 }
 
 void LocationObjectivesUIOnMap::SetObjectives() {
-  ObjectivesPanelViews::Show(_objectivesUI, _needMoreStarsUI, _UIAnimator, kAppearState);
+  ObjectivesPanelViews::Show(_objectivesUI, _needMoreStarsUI, _uiAnimator, kAppearState);
 }
 
 void LocationObjectivesUIOnMap::SetNeedMoreStars() {
-  ObjectivesPanelViews::Show(_needMoreStarsUI, _objectivesUI, _UIAnimator, kAppearState);
+  ObjectivesPanelViews::Show(_needMoreStarsUI, _objectivesUI, _uiAnimator, kAppearState);
 }
 
 void LocationObjectivesUIOnMap::CloseObjectives() {
-  ObjectivesPanelViews::Close(_objectivesUI, _needMoreStarsUI, _UIAnimator, kCloseState);
+  ObjectivesPanelViews::Close(_objectivesUI, _needMoreStarsUI, _uiAnimator, kCloseState);
 }
 
 }  // namespace fivezones

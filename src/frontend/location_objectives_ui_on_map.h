@@ -38,7 +38,8 @@ class LocationObjectivesUIOnMap : public engine::Component, public engine::UiMes
   std::vector<engine::Ref<engine::UiImage>> _stars;
   engine::Ref<engine::UiLabel> _objectivesText;
 
-  engine::Ref<engine::Animator> _UIAnimator;
+  // "_UIAnimator" in content (C++ reserves names of an underscore and a capital).
+  engine::Ref<engine::Animator> _uiAnimator;
   engine::Ref<engine::SceneObject> _objectivesUI;
   engine::Ref<engine::SceneObject> _needMoreStarsUI;
   engine::Ref<engine::UiLabel> _needMoreStarsText;

@@ -14,7 +14,7 @@ void LocationObjectivesUIOnMapNew::describe(engine::Fields& fields) {
   fields.field("_checkbox", _checkbox);
   fields.required("_objectiveIcon", _objectiveIcon);
   fields.required("_objectivesText", _objectivesText);
-  fields.required("_UIAnimator", _UIAnimator);
+  fields.required("_UIAnimator", _uiAnimator);
   fields.required("_objectivesUI", _objectivesUI);
   fields.field("_needMoreStarsUI", _needMoreStarsUI);
   fields.field("_needMoreStarsText", _needMoreStarsText);
@@ -27,13 +27,16 @@ bool LocationObjectivesUIOnMapNew::on_ui_message(std::string_view method, std::s
 }
 
 void LocationObjectivesUIOnMapNew::SetObjectives(const Mission& mission, const std::string& icon) {
-  ObjectivesPanelViews::Show(_objectivesUI, _needMoreStarsUI, _UIAnimator, LocationObjectivesUIOnMap::kAppearState);
-  if (engine::UiLabel* text = _objectivesText.get()) text->set_text(MissionDatabase::ObjectiveText(mission.Objective));
+  ObjectivesPanelViews::Show(_objectivesUI, _needMoreStarsUI, _uiAnimator,
+                             LocationObjectivesUIOnMap::kAppearState);
+  if (engine::UiLabel* text = _objectivesText.get())
+    text->set_text(MissionDatabase::ObjectiveText(mission.Objective));
   if (engine::UiImage* image = _objectiveIcon.get()) image->set_sprite(icon);
 }
 
 void LocationObjectivesUIOnMapNew::CloseObjectives() {
-  ObjectivesPanelViews::Close(_objectivesUI, _needMoreStarsUI, _UIAnimator, LocationObjectivesUIOnMap::kCloseState);
+  ObjectivesPanelViews::Close(_objectivesUI, _needMoreStarsUI, _uiAnimator,
+                              LocationObjectivesUIOnMap::kCloseState);
 }
 
 }  // namespace fivezones

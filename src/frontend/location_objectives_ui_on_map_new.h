@@ -37,7 +37,8 @@ class LocationObjectivesUIOnMapNew : public engine::Component, public engine::Ui
 
   engine::Ref<engine::UiImage> _objectiveIcon;
   engine::Ref<engine::UiLabel> _objectivesText;
-  engine::Ref<engine::Animator> _UIAnimator;
+  // "_UIAnimator" in content (C++ reserves names of an underscore and a capital).
+  engine::Ref<engine::Animator> _uiAnimator;
   engine::Ref<engine::SceneObject> _objectivesUI;
   // May be absent.
   engine::Ref<engine::SceneObject> _needMoreStarsUI;

@@ -76,7 +76,8 @@ void MapScreenController::on_start() {
 
   int zone = GameModel::LastPlayedZone();
   if (zone < 0 || zone >= kZoneCount) {
-    engine::log::warn("MapScreenController: stored \"LAST_PLAYED_ZONE\" {} is no zone; zone 0 is shown", zone);
+    engine::log::warn("MapScreenController: stored \"LAST_PLAYED_ZONE\" {} is no zone; zone 0 is shown",
+                      zone);
     zone = 0;
   }
   currentZone = zone;
@@ -93,8 +94,9 @@ bool MapScreenController::ForceLanguage() {
   localization.set_language(kLanguage);
   if (before == kLanguage) return false;
   if (language_reload_requested_) {
-    engine::log::warn("MapScreenController: the language is \"{}\" after a reload for \"{}\"; no second reload",
-                      localization.language(), kLanguage);
+    engine::log::warn(
+        "MapScreenController: the language is \"{}\" after a reload for \"{}\"; no second reload",
+        localization.language(), kLanguage);
     return false;
   }
   language_reload_requested_ = true;
@@ -117,7 +119,8 @@ void MapScreenController::AnnounceUnlockedZone() {
 
 void MapScreenController::on_update() {
   const engine::Input& input = world().input();
-  if (input.get_key_down("Escape") || input.get_button_down("Cancel")) world().services().application().quit();
+  if (input.get_key_down("Escape") || input.get_button_down("Cancel"))
+    world().services().application().quit();
 }
 
 bool MapScreenController::on_ui_message(std::string_view method, std::string_view /*argument*/) {
@@ -151,7 +154,8 @@ void MapScreenController::ShowZone(int zone) {
       engine::log::warn("MapScreenController: zone view \"{}\" has no MapZoneUI at its root", path);
     }
   } else {
-    engine::log::warn("MapScreenController: no zone view \"{}\"; zone {} shows no mission buttons", path, zone);
+    engine::log::warn("MapScreenController: no zone view \"{}\"; zone {} shows no mission buttons", path,
+                      zone);
   }
 
   const int stars = MissionDatabase::CompletedCount(zone);
@@ -159,7 +163,8 @@ void MapScreenController::ShowZone(int zone) {
   if (engine::UiLabel* label = _textCollectedStars.get()) {
     label->set_text(std::to_string(stars) + "/" + std::to_string(MissionDatabase::MissionCount(zone)));
   }
-  if (engine::UiLabel* label = _textZoneName.get()) label->set_text(std::string(MissionDatabase::ZoneName(zone)));
+  if (engine::UiLabel* label = _textZoneName.get())
+    label->set_text(std::string(MissionDatabase::ZoneName(zone)));
   // Both panels close: the one with the start button must not outlive the zone it was opened in.
   CloseObjectivesUI();
   if (LocationObjectivesUIOnMapNew* panel = _locationObjectivesUIOnMapNew.get()) panel->CloseObjectives();
@@ -248,7 +253,8 @@ void MapScreenController::OnButtonStartMission() {
     return;
   }
   if (selected_locked_) {
-    engine::log::info("MapScreenController OnButtonStartMission ignored: mission {} is locked", selectedMission->Id);
+    engine::log::info("MapScreenController OnButtonStartMission ignored: mission {} is locked",
+                      selectedMission->Id);
     return;
   }
   starting_mission_ = true;

@@ -10,7 +10,8 @@ void MapZoneUI::describe(engine::Fields& fields) {
 }
 
 void MapZoneUI::Init(engine::Camera* camera, bool locked) {
-  if (engine::UiCanvas* canvas = _canvas.get()) canvas->set_world_camera(camera ? &camera->object() : nullptr);
+  if (engine::UiCanvas* canvas = _canvas.get())
+    canvas->set_world_camera(camera ? &camera->object() : nullptr);
   if (engine::SceneObject* buttons = _buttons.get()) buttons->set_active(!locked);
 }
 

@@ -15,9 +15,11 @@ class ObjectivesPanelViews {
  public:
   ObjectivesPanelViews() = delete;
 
-  static void Show(const engine::Ref<engine::SceneObject>& shown, const engine::Ref<engine::SceneObject>& hidden,
+  static void Show(const engine::Ref<engine::SceneObject>& shown,
+                   const engine::Ref<engine::SceneObject>& hidden,
                    const engine::Ref<engine::Animator>& animator, std::string_view state);
-  static void Close(const engine::Ref<engine::SceneObject>& first, const engine::Ref<engine::SceneObject>& second,
+  static void Close(const engine::Ref<engine::SceneObject>& first,
+                    const engine::Ref<engine::SceneObject>& second,
                     const engine::Ref<engine::Animator>& animator, std::string_view state);
 };
 

@@ -59,7 +59,8 @@ TEST_F(MapZones, EachZoneViewHasOneBoundButtonPerMissionInOrder) {
 
 TEST_F(MapZones, EveryOpenMissionButtonShowsAnIconOfTheSpriteList) {
   for (const auto& zone : MissionDatabase::Zones()) {
-    for (const Mission& mission : zone) mission.SetCompleted(true);
+    for (const Mission& mission : zone)
+      mission.SetCompleted(true);
   }
   world().load_scene("Map");
   world().run_frames(3);

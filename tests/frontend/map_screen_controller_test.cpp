@@ -48,13 +48,13 @@ struct StartCase {
 };
 
 const std::vector<std::string_view> kZoneZeroFive = {"0_0", "0_1", "0_2", "0_3", "0_4"};
-const std::vector<std::string_view> kZonesZeroToThree = {"0_0", "0_1", "0_2", "0_3", "0_4", "0_5", "1_0", "1_1",
-                                                         "1_2", "1_3", "1_4", "1_5", "1_6", "2_0", "2_1", "2_2",
-                                                         "2_3", "2_4", "2_5", "2_6", "3_0", "3_1", "3_2", "3_3",
-                                                         "3_4", "3_5", "3_6"};
+const std::vector<std::string_view> kZonesZeroToThree = {
+    "0_0", "0_1", "0_2", "0_3", "0_4", "0_5", "1_0", "1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "2_0",
+    "2_1", "2_2", "2_3", "2_4", "2_5", "2_6", "3_0", "3_1", "3_2", "3_3", "3_4", "3_5", "3_6"};
 
 // Zones 0 to 2 won, and all of zone 3 but its last mission.
-const std::vector<std::string_view> kZonesZeroToThreeButOne(kZonesZeroToThree.begin(), kZonesZeroToThree.end() - 1);
+const std::vector<std::string_view> kZonesZeroToThreeButOne(kZonesZeroToThree.begin(),
+                                                            kZonesZeroToThree.end() - 1);
 
 class MapStart : public MapFixture, public ::testing::WithParamInterface<StartCase> {
  protected:
@@ -71,9 +71,11 @@ class MapStart : public MapFixture, public ::testing::WithParamInterface<StartCa
 
 TEST_P(MapStart, ShowsTheStoredZoneAndAnnouncesAnOpenedOneOnce) {
   const StartCase& c = GetParam();
-  for (std::string_view id : c.completed) Complete({id});
+  for (std::string_view id : c.completed)
+    Complete({id});
   if (c.stored_zone) store().set_int(kLastPlayedZone, *c.stored_zone);
-  for (int zone : c.notified) MissionDatabase::MarkZoneUnlockNotified(zone);
+  for (int zone : c.notified)
+    MissionDatabase::MarkZoneUnlockNotified(zone);
   if (std::string_view(c.language) != "EN") AddGermanAndSwitchToIt();
 
   LoadMap();
@@ -102,18 +104,46 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MapStart,
     ::testing::Values(
         StartCase{"FreshInstall", {}, std::nullopt, {}, "EN", 0, "Sticktown", "0/6", "", std::nullopt, 1},
-        StartCase{"FiveOfZoneZeroDone", kZoneZeroFive, 0, {}, "EN", 1, "Z City", "0/7",
-                  "You have unlocked Z City !", 1, 1},
-        StartCase{"FourOfZoneZeroDone", {"0_0", "0_1", "0_2", "0_3"}, 0, {}, "EN", 0, "Sticktown", "4/6", "", 0, 1},
+        StartCase{"FiveOfZoneZeroDone",
+                  kZoneZeroFive,
+                  0,
+                  {},
+                  "EN",
+                  1,
+                  "Z City",
+                  "0/7",
+                  "You have unlocked Z City !",
+                  1,
+                  1},
+        StartCase{
+            "FourOfZoneZeroDone", {"0_0", "0_1", "0_2", "0_3"}, 0, {}, "EN", 0, "Sticktown", "4/6", "", 0, 1},
         StartCase{"ZoneOneAlreadyAnnounced", kZoneZeroFive, 0, {1}, "EN", 0, "Sticktown", "5/6", "", 0, 1},
         StartCase{"LastZoneFour", kZonesZeroToThree, 4, {}, "EN", 4, "Kill Kill! Kill!!", "0/7", "", 4, 1},
-        StartCase{"SixOfZoneThreeDoneAnnounceTheLastZone", kZonesZeroToThreeButOne, 3, {}, "EN", 4,
-                  "Kill Kill! Kill!!", "0/7", "You have unlocked Kill Kill! Kill!! !", 4, 1},
+        StartCase{"SixOfZoneThreeDoneAnnounceTheLastZone",
+                  kZonesZeroToThreeButOne,
+                  3,
+                  {},
+                  "EN",
+                  4,
+                  "Kill Kill! Kill!!",
+                  "0/7",
+                  "You have unlocked Kill Kill! Kill!! !",
+                  4,
+                  1},
         StartCase{"StoredZoneFive", {}, 5, {}, "EN", 0, "Sticktown", "0/6", "", 5, 1},
         StartCase{"StoredZoneSeven", {}, 7, {}, "EN", 0, "Sticktown", "0/6", "", 7, 1},
         StartCase{"StoredZoneBelowZero", {}, -3, {}, "EN", 0, "Sticktown", "0/6", "", -3, 1},
-        StartCase{"GermanDeviceReloadsOnceAndKeepsTheNotice", kZoneZeroFive, 0, {}, "DE", 1, "Z City", "0/7",
-                  "You have unlocked Z City !", 1, 2}),
+        StartCase{"GermanDeviceReloadsOnceAndKeepsTheNotice",
+                  kZoneZeroFive,
+                  0,
+                  {},
+                  "DE",
+                  1,
+                  "Z City",
+                  "0/7",
+                  "You have unlocked Z City !",
+                  1,
+                  2}),
     [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MapFixture, TheNoticeClosesAndTheNextVisitStaysOnTheNewZoneWithoutOne) {
@@ -179,7 +209,8 @@ class MapLockText : public MapFixture, public ::testing::WithParamInterface<Lock
 
 TEST_P(MapLockText, ALockedZoneShowsWhatOpensItAndNoMissionButtons) {
   const LockCase& c = GetParam();
-  for (std::string_view id : c.completed) Complete({id});
+  for (std::string_view id : c.completed)
+    Complete({id});
   LoadMap();
   for (int i = 0; i < c.zone; ++i) {
     EXPECT_TRUE(engine::ui::press(world(), "NextZone"));
@@ -192,12 +223,12 @@ TEST_P(MapLockText, ALockedZoneShowsWhatOpensItAndNoMissionButtons) {
   EXPECT_EQ(Text("CollectedStars"), "0/7");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MapLockText,
-                         ::testing::Values(LockCase{"ZoneOneWithThreeOfZoneZero", {"0_0", "0_1", "0_2"}, 1,
-                                                    "Get more stars in Sticktown first"},
-                                           LockCase{"ZoneTwoWhileZoneOneIsLocked", {"0_0"}, 2,
-                                                    "Collect more stars in Z City first"}),
-                         [](const ::testing::TestParamInfo<LockCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapLockText,
+    ::testing::Values(
+        LockCase{"ZoneOneWithThreeOfZoneZero", {"0_0", "0_1", "0_2"}, 1, "Get more stars in Sticktown first"},
+        LockCase{"ZoneTwoWhileZoneOneIsLocked", {"0_0"}, 2, "Collect more stars in Z City first"}),
+    [](const ::testing::TestParamInfo<LockCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MapFixture, ArrowsWrapAndBuildTheNewZoneUnderTheFade) {
   LoadMap();
@@ -230,7 +261,8 @@ TEST_F(MapFixture, BrowsingAwayClosesTheStartPanelAndAStartWithoutAMissionIsIgno
   LoadMap();
   ASSERT_TRUE(engine::ui::press(world(), "Mission0_0"));
   EXPECT_TRUE(Shown("StartMission"));
-  EXPECT_EQ(Text("MissionObjectiveText"), MissionDatabase::ObjectiveText(MissionDatabase::GetMission(0, 0)->Objective));
+  EXPECT_EQ(Text("MissionObjectiveText"),
+            MissionDatabase::ObjectiveText(MissionDatabase::GetMission(0, 0)->Objective));
   EXPECT_EQ(world().find_object("SelectCircle")->transform().position(),
             world().find_object("Mission0_0")->transform().position());
 
@@ -294,7 +326,8 @@ TEST_F(MapFixture, StartHandsTheMissionOverShowsTheCardAndLoadsSurvival) {
   EXPECT_EQ(world().find_first<FullScreenObjectiveUI>(), nullptr);
   world().run_frames(2);  // 0.817 s
   EXPECT_EQ(world().find_all<FullScreenObjectiveUI>().size(), 1u);
-  EXPECT_EQ(Text("ObjectiveText"), MissionDatabase::ObjectiveText(MissionDatabase::GetMission(1, 0)->Objective));
+  EXPECT_EQ(Text("ObjectiveText"),
+            MissionDatabase::ObjectiveText(MissionDatabase::GetMission(1, 0)->Objective));
   world().run_frames(130);  // 2.983 s
   EXPECT_EQ(world().active_scene_name(), "Map");
   world().run_frames(2);  // 3.017 s
