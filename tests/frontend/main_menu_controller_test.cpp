@@ -146,6 +146,54 @@ TEST_F(MainMenuTest, PanelsSwitchOneAtATimeAndTheMainPanelReplaysItsState) {
   EXPECT_EQ(shown(), "LoadingUI");
 }
 
+TEST_F(MainMenuTest, AListWithoutButtonsOrContentDoesNotScroll) {
+  // A menu of its own, beside nothing else: the panels and the stickman are there, the list is not.
+  const struct {
+    const char* name;
+    const char* list;     // the scroll view's fields
+    const char* buttons;  // the controller's "_buttons"
+    const char* warning;
+  } cases[] = {
+      {"no buttons", R"("content": "./Content")", "[]", "no level buttons; the levels list does not scroll"},
+      {"no content", R"("viewport_size": [600, 700])", R"(["Menu/List/Content/Level1"])",
+       "the levels list names no content"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string scene = std::string(R"({"objects": [{"name": "Menu", "components": [
+      {"type": "MainMenuController", "_mainMenuUI": "Menu/Main", "_levelsUI": "Menu/List",
+       "_loadingUI": "Menu/Loading", "_mainMenuAnimator": "Menu/Main", "_scrollRect": "Menu/List",
+       "_weaponsView": "Menu/Stickman", "_middleScreenPos": "Menu/Middle", "_textVersion": "Menu/Main",
+       "_buttons": )") + c.buttons + R"(}],
+      "children": [
+        {"name": "Main", "components": [{"type": "Animator"}, {"type": "Label"}]},
+        {"name": "List", "components": [{"type": "ScrollView", )" + c.list + R"(}], "children": [
+          {"name": "Content", "children": [{"name": "Level1", "position": [0, -10, 0]}]}]},
+        {"name": "Loading"}, {"name": "Middle"},
+        {"name": "Stickman", "components": [{"type": "StickmanWeaponsView"}]}]}]})";
+    engine::LogCapture log;
+    std::vector<engine::SceneObject*> roots;
+    ASSERT_TRUE(world().load_objects(scene, "menu.json", &roots));
+    world().run_frames(30);
+    const MainMenuController* menu = roots[0]->get_component<MainMenuController>();
+    EXPECT_TRUE(menu->AutoScrollDone());
+    EXPECT_EQ(roots[0]->find_child("List/Content")->transform().position().y, 0.0f);
+    EXPECT_TRUE(log.contains(c.warning)) << log.text();
+    world().destroy(roots[0]);
+    world().tick();
+  }
+}
+
+TEST_F(MainMenuTest, ALevelCallWithoutANumberIsReportedAndLoadsNothing) {
+  MainMenuController& menu = OpenMenu();
+  engine::LogCapture log;
+  EXPECT_TRUE(menu.on_ui_message("OnButtonLoadLevel", "seven"));
+  world().tick();
+  EXPECT_EQ(world().active_scene_name(), "Menu");
+  EXPECT_EQ(GameModel::LevelIndex, 0);
+  EXPECT_TRUE(log.contains("OnButtonLoadLevel needs a level number, got 'seven'")) << log.text();
+}
+
 TEST_F(MainMenuTest, TheVersionButtonShowsTheVersionText) {
   OpenMenu();
   ASSERT_TRUE(engine::ui::press(world(), "VersionButton"));
