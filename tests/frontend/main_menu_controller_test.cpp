@@ -29,7 +29,8 @@
 namespace fivezones {
 namespace {
 
-constexpr float kStep = MainMenuController::kAutoScrollSpeed / 60.0f;
+// One frame of the auto-scroll: 25 units per second at 60 frames per second.
+constexpr float kStep = 25.0f / 60.0f;
 
 // The shipped "Menu" scene, opened as a player opens it.
 class MainMenuTest : public testing::GameFixture {
