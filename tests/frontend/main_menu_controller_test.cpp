@@ -165,10 +165,12 @@ TEST_F(MainMenuTest, AListWithoutButtonsOrContentDoesNotScroll) {
       {"type": "MainMenuController", "_mainMenuUI": "Menu/Main", "_levelsUI": "Menu/List",
        "_loadingUI": "Menu/Loading", "_mainMenuAnimator": "Menu/Main", "_scrollRect": "Menu/List",
        "_weaponsView": "Menu/Stickman", "_middleScreenPos": "Menu/Middle", "_textVersion": "Menu/Main",
-       "_buttons": )") + c.buttons + R"(}],
+       "_buttons": )") + c.buttons +
+                              R"(}],
       "children": [
         {"name": "Main", "components": [{"type": "Animator"}, {"type": "Label"}]},
-        {"name": "List", "components": [{"type": "ScrollView", )" + c.list + R"(}], "children": [
+        {"name": "List", "components": [{"type": "ScrollView", )" +
+                              c.list + R"(}], "children": [
           {"name": "Content", "children": [{"name": "Level1", "position": [0, -10, 0]}]}]},
         {"name": "Loading"}, {"name": "Middle"},
         {"name": "Stickman", "components": [{"type": "StickmanWeaponsView"}]}]}]})";
@@ -307,6 +309,14 @@ TEST_F(MainMenuTest, TheSameSeedArmsTheStickmanAlike) {
     runs.push_back(weapons);
   }
   EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(MainMenuTest, AMenuOpenedFromAStoppedLevelRunsTimeAgain) {
+  world().time().set_time_scale(0.0f);  // a won level stops time before its menu button
+  OpenMenu();
+  EXPECT_FLOAT_EQ(world().time().time_scale(), 1.0f);
+  world().run_frames(2);
+  EXPECT_NE(ShownWeapon(), "") << "the delayed weapon comes in scaled time";
 }
 
 TEST_F(MainMenuTest, EscapeQuitsAtOnce) {
