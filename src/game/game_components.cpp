@@ -9,6 +9,7 @@
 #include "gameplay/enemies/enemy_stickman_melee.h"
 #include "gameplay/enemies/enemy_stickman_zombie.h"
 #include "gameplay/enemies/level_enemy_spawner.h"
+#include "gameplay/flow/game_controller.h"
 #include "gameplay/hud/blood_screen.h"
 #include "gameplay/hud/game_ui_view.h"
 #include "gameplay/hud/game_ui_view_levels.h"
@@ -54,6 +55,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<LevelEnemySpawner>("LevelEnemySpawner");
   registry.add<EnemyStickmanMelee>("EnemyStickmanMelee");
   registry.add<FullScreenObjectiveUI>("FullScreenObjectiveUI");
+  registry.add<GameController>("GameController");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");
   registry.add<InterstitialIntegration>("InterstitialIntegration");

@@ -52,4 +52,9 @@ void AnalyticsStartup::LogEvent(std::string_view text) {
   GameWorld::Analytics().log_event(std::string(text));
 }
 
+void AnalyticsStartup::LogEventWithParams(std::string_view text,
+                                          const std::map<std::string, std::string>& params) {
+  GameWorld::Analytics().log_event(std::string(text), params);
+}
+
 }  // namespace fivezones

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace fivezones {
@@ -27,6 +29,8 @@ class AnalyticsStartup {
   static bool Started() { return started_; }
   // Sends a plain event named exactly `text`; writes no log line.
   static void LogEvent(std::string_view text);
+  // Sends an event named exactly `text` with its parameters (name to value); writes no log line.
+  static void LogEventWithParams(std::string_view text, const std::map<std::string, std::string>& params);
 
   // Tests only: back to a fresh process, not started.
   static void ResetForTests() { started_ = false; }
