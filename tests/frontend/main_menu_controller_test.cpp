@@ -232,21 +232,33 @@ TEST_F(MainMenuTest, TheFirstVisitStartsAnalyticsWithTheMenuKeyAndSendsLaunchApp
   ASSERT_EQ(key.size(), 20u);
   ASSERT_NE(key, world().build_settings().get_string(AnalyticsStartup::kGooglePlayKeySetting));
   OpenMenu();
-  ASSERT_TRUE(engine::ui::press(world(), "SurvivalButton"));
-  world().run_frames(3);
-  OpenMenu();
-
   EXPECT_EQ(analytics().call_log().count("start"), 1);
   EXPECT_THAT(analytics().call_log().last_args("start"), ::testing::ElementsAre(key, "false"));
   EXPECT_EQ(EventsNamed("LaunchApp"), 1);
   EXPECT_TRUE(GameModel::LaunchLogged);
   EXPECT_FALSE(AnalyticsStartup::Started()) << "the menu's start is its own";
+
+  // A mission and back: the missions controller starts the service its own way, and neither it
+  // nor the menu sends a second launch.
+  ASSERT_TRUE(engine::ui::press(world(), "SurvivalButton"));
+  world().run_frames(3);
+  ASSERT_EQ(world().active_scene_name(), "Survival");
+  const int starts = analytics().call_log().count("start");
+  OpenMenu();
+  EXPECT_EQ(analytics().call_log().count("start"), starts);
+  EXPECT_EQ(EventsNamed("LaunchApp"), 1);
+  EXPECT_EQ(EventsNamed(GameModel::EventName("LaunchApp")), 0);
 }
 
-TEST_F(MainMenuTest, AfterALaunchFromElsewhereTheMenuStartsNoAnalytics) {
-  GameModel::LaunchLogged = true;
+TEST_F(MainMenuTest, AfterAMissionStartedTheProcessTheMenuSendsNoLaunchOfItsOwn) {
+  world().load_scene("Survival");
+  world().run_frames(3);
+  ASSERT_EQ(world().active_scene_name(), "Survival");
+  ASSERT_TRUE(GameModel::LaunchLogged);
+  ASSERT_EQ(EventsNamed(GameModel::EventName("LaunchApp")), 1);
+  const int starts = analytics().call_log().count("start");
   OpenMenu();
-  EXPECT_EQ(analytics().call_log().count("start"), 0);
+  EXPECT_EQ(analytics().call_log().count("start"), starts);
   EXPECT_EQ(EventsNamed("LaunchApp"), 0);
 }
 
