@@ -1,6 +1,8 @@
 #include "game/game_components.h"
 
 #include "frontend/full_screen_objective_ui.h"
+#include "frontend/level_button.h"
+#include "frontend/main_menu_controller.h"
 #include "frontend/objective_icon.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/enemies/enemy_stickman.h"
@@ -58,6 +60,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<GameUIViewLevels>("GameUIViewLevels");
   registry.add<InterstitialIntegration>("InterstitialIntegration");
   registry.add<KillsStatsLabel>("KillsStatsLabel");
+  registry.add<LevelButton>("LevelButton");
+  registry.add<MainMenuController>("MainMenuController");
   registry.add<ObjectiveIcon>("ObjectiveIcon");
   registry.add<UILoading>("UILoading");
   registry.add<DestroyAfterTime>("DestroyAfterTime");
