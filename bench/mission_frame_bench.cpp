@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "chase_scene.h"
-#include "game/game_components.h"
-#include "game/process_state.h"
+#include "game_bench_world.h"
 #include "gameplay/player/stickman_controller.h"
 #include "model/enemy_type.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
 #include "model/spawn_factory.h"
 #include "model/weapon_type.h"
-#include "platform/engine_components.h"
 #include "platform/nav/navigation.h"
 
 namespace {
@@ -63,11 +61,8 @@ class PlayKeeper : public engine::Component {
 void BM_MissionFrame(benchmark::State& state) {
   const int crowd = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    fivezones::ResetProcessStateForTests();
-    auto owned_world = engine::make_world();
+    auto owned_world = bench::MakeGameWorld();
     engine::World& world = *owned_world;
-    fivezones::RegisterGameComponents(world.registry());
-    fivezones::GameWorld::Bind(&world);
     GameModel::ResetPlayState();
     std::mt19937 rng(7);
     chase::BuildArena(world, rng);

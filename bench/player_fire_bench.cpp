@@ -10,14 +10,12 @@
 #include <string>
 
 #include "chase_scene.h"
-#include "game/game_components.h"
-#include "game/process_state.h"
+#include "game_bench_world.h"
 #include "gameplay/enemies/enemy_base.h"
 #include "gameplay/player/auto_aim.h"
 #include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/game_world.h"
-#include "platform/engine_components.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_body.h"
 
@@ -92,11 +90,8 @@ engine::SceneObject& AddPlayer(engine::World& world) {
 void BM_PlayerFire(benchmark::State& state) {
   const auto which = static_cast<Case>(state.range(0));
   for (auto _ : state) {
-    fivezones::ResetProcessStateForTests();
-    auto owned_world = engine::make_world();
+    auto owned_world = bench::MakeGameWorld();
     engine::World& world = *owned_world;
-    fivezones::RegisterGameComponents(world.registry());
-    fivezones::GameWorld::Bind(&world);
     fivezones::GameModel::ResetPlayState();
     chase::AddBox(world, {0.0f, -0.5f, 0.0f}, {200.0f, 1.0f, 200.0f});
     chase::AddBox(world, {0.0f, 2.5f, 60.0f}, {40.0f, 7.0f, 1.0f});  // takes the miss marks

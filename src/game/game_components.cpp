@@ -1,10 +1,12 @@
 #include "game/game_components.h"
 
 #include "frontend/full_screen_objective_ui.h"
+#include "frontend/level_button.h"
 #include "frontend/location_button.h"
 #include "frontend/location_button_new.h"
 #include "frontend/location_objectives_ui_on_map.h"
 #include "frontend/location_objectives_ui_on_map_new.h"
+#include "frontend/main_menu_controller.h"
 #include "frontend/map_screen_controller.h"
 #include "frontend/map_zone_buttons.h"
 #include "frontend/map_zone_ui.h"
@@ -16,6 +18,7 @@
 #include "gameplay/enemies/enemy_stickman_melee.h"
 #include "gameplay/enemies/enemy_stickman_zombie.h"
 #include "gameplay/enemies/level_enemy_spawner.h"
+#include "gameplay/flow/game_controller.h"
 #include "gameplay/hud/blood_screen.h"
 #include "gameplay/hud/game_ui_view.h"
 #include "gameplay/hud/game_ui_view_levels.h"
@@ -61,10 +64,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<LevelEnemySpawner>("LevelEnemySpawner");
   registry.add<EnemyStickmanMelee>("EnemyStickmanMelee");
   registry.add<FullScreenObjectiveUI>("FullScreenObjectiveUI");
+  registry.add<GameController>("GameController");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");
   registry.add<InterstitialIntegration>("InterstitialIntegration");
   registry.add<KillsStatsLabel>("KillsStatsLabel");
+  registry.add<LevelButton>("LevelButton");
+  registry.add<MainMenuController>("MainMenuController");
   registry.add<ObjectiveIcon>("ObjectiveIcon");
   registry.add<LocationButton>("LocationButton");
   registry.add<LocationButtonNew>("LocationButtonNew");

@@ -35,17 +35,26 @@ void CheckKey(std::string_view setting, const std::string& key) {
 
 void AnalyticsStartup::Init() {
   if (started_) return;
-  const std::string_view setting = GameModel::IsAmazonBuild() ? kAmazonKeySetting : kGooglePlayKeySetting;
+  StartService(kGooglePlayKeySetting, kAmazonKeySetting);
+  started_ = true;
+}
+
+void AnalyticsStartup::StartService(std::string_view googlePlaySetting, std::string_view amazonSetting) {
+  const std::string_view setting = GameModel::IsAmazonBuild() ? amazonSetting : googlePlaySetting;
   const std::string key = GameWorld::Build().get_string(setting);
   CheckKey(setting, key);
   GameWorld::Analytics().start(key, false);
-  started_ = true;
   // The stored choice holds before the first event of the new session.
   TrackingConsent::ApplyStoredToAnalytics();
 }
 
 void AnalyticsStartup::LogEvent(std::string_view text) {
   GameWorld::Analytics().log_event(std::string(text));
+}
+
+void AnalyticsStartup::LogEventWithParams(std::string_view text,
+                                          const std::map<std::string, std::string>& params) {
+  GameWorld::Analytics().log_event(std::string(text), params);
 }
 
 }  // namespace fivezones

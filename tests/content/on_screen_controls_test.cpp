@@ -28,13 +28,20 @@ class HudControls : public PlayFixture, public ::testing::WithParamInterface<con
   void SetUp() override {
     PlayFixture::SetUp();
     world().set_input_source(&input);
+    // The hard difficulty, drawn before: the missions-mode start gives no pistol, so the player
+    // starts unarmed in both scenes.
+    GameModel::SetDifficultyModeSet(true);
+    GameModel::SetEasyMode(false);
     world().load_scene(GetParam());
     world().tick();
     // The environment scene brings the ground in a play; a flat one stands in for it here.
     BuildGround();
-    world().run_frames(10);
+    // Long enough for the missions-mode start to have placed the player at a spawn point and let it
+    // land; turned at that point, it is set facing +Z again for the cases.
+    world().run_frames(60);
     player = world().find_first<StickmanController>();
     ASSERT_NE(player, nullptr);
+    player->transform().set_rotation(engine::quat_identity);
   }
   void TearDown() override {
     world().set_input_source(nullptr);

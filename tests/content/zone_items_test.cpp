@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/flow/game_controller.h"
 #include "gameplay/pickups/food_pickup.h"
 #include "gameplay/pickups/food_spawner.h"
 #include "gameplay/pickups/health_spawner.h"
@@ -102,9 +103,14 @@ TEST_P(ZoneItems, EveryGoldAndRescueMissionCanBeWonFromThePlacedItems) {
       }
       EXPECT_GT(heading_for.size(), 1u);
     }
-    for (engine::SceneObject* item : Tagged(gold ? "Coins" : "Kitten"))
+    // Collected one by one until the objective is met, which wins the mission and retires the player.
+    const GameController* controller = world().find_first<GameController>();
+    ASSERT_NE(controller, nullptr);
+    for (engine::SceneObject* item : Tagged(gold ? "Coins" : "Kitten")) {
+      if (controller->IsWon()) break;
       WalkOnto(*item);
-    EXPECT_TRUE(Tagged(gold ? "Coins" : "Kitten").empty());
+    }
+    EXPECT_TRUE(controller->IsWon());
     if (gold) {
       EXPECT_GE(GameModel::GoldCollected, mission.Objective.TargetAmount());
     } else {

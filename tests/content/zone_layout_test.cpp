@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/enemies/enemy_base.h"
 #include "gameplay/enemies/level_enemy_spawner.h"
 #include "gameplay/pickups/food_spawner.h"
 #include "gameplay/pickups/health_spawner.h"
@@ -100,7 +101,13 @@ class ZoneLayout : public PlaySceneFixture, public ::testing::WithParamInterface
     return spots;
   }
 
-  // The static solid colliders within kClearance of the spot, above the ground.
+  // Whether the object is an enemy or part of one: the opening wave stands on the spawn points by
+  // the time the layout is looked at, and an enemy is no wall.
+  static bool IsEnemy(const engine::SceneObject& object) {
+    return object.get_component_in_parent<EnemyBase>() != nullptr;
+  }
+
+  // The static solid colliders within kClearance of the spot, above the ground, enemies left out.
   std::vector<std::string> WallsNear(const Vec3& at) {
     auto* physics = world().system<engine::PhysicsWorld>();
     std::vector<std::string> walls;
@@ -108,7 +115,9 @@ class ZoneLayout : public PlaySceneFixture, public ::testing::WithParamInterface
     // within kClearance of the spot.
     for (const engine::Collider* collider :
          physics->overlap_sphere(at + Vec3(0.0f, 0.1f + kClearance, 0.0f), kClearance)) {
-      if (collider->is_static() && !collider->is_trigger()) walls.push_back(collider->object().path());
+      if (collider->is_static() && !collider->is_trigger() && !IsEnemy(collider->object())) {
+        walls.push_back(collider->object().path());
+      }
     }
     return walls;
   }

@@ -57,6 +57,8 @@ TEST_P(ZonePlay, PlayerStaysOnTheGroundWhileEnemiesComeOverTheMeshAndHurtIt) {
   const PlayCase& c = GetParam();
   LoadPlay(c.scene, c.zone, c.mission);
   ASSERT_TRUE(world().system<engine::Navigation>()->has_nav_mesh());
+  // The missions-mode start puts the player 1.5 m above a spawn point 0.15 s in; it lands first.
+  world().run_frames(kFramesPerSecond);
   const StickmanController* player = GameModel::Player.get();
   ASSERT_NE(player, nullptr);
   const Vec3 start = player->transform().position();

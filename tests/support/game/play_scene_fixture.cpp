@@ -18,14 +18,13 @@ void PlaySceneFixture::LoadPlay(const std::string& scene, std::optional<int> env
       mission ? MissionDatabase::GetMission(mission->first, mission->second) : nullptr;
   ASSERT_TRUE(!mission || GameModel::CurrentMission != nullptr);
   GameModel::ResetPlayState();
+  if (environment_zone) GameModel::SetLastPlayedZone(*environment_zone);
   world().load_scene(scene);
   world().tick();
   ASSERT_EQ(world().active_scene_name(), scene);
-  // The play controller asks for the zone when it starts, in the scene's first frame.
-  if (environment_zone) {
-    GameModel::SetLastPlayedZone(*environment_zone);
-    SpawnFactory::LoadZoneScene();
-  }
+  // The play controller (the object "GameController") loads the zone when it starts, in the scene's
+  // first frame; a scene without one gets it here, in the same frame.
+  if (environment_zone && world().find_object("GameController") == nullptr) SpawnFactory::LoadZoneScene();
   world().tick();
   if (environment_zone) {
     ASSERT_TRUE(world().is_scene_loaded(SpawnFactory::ZoneSceneName(*environment_zone)));

@@ -8,9 +8,10 @@
 
 namespace fivezones::testing {
 
-// A play scene of the game's content loaded the way its play controller loads it: the scene first,
-// then in its first frame the environment of a zone added through SpawnFactory::LoadZoneScene, with
-// a mission chosen beforehand and scripted input.
+// A play scene of the game's content loaded the way the game loads it: the scene first, then in its
+// first frame the environment of a zone (stored as the last played one) added through
+// SpawnFactory::LoadZoneScene, by the scene's play controller or, for a scene without one, by the
+// fixture; with a mission chosen beforehand and scripted input.
 class PlaySceneFixture : public GameFixture {
  protected:
   void SetUp() override;
