@@ -186,12 +186,15 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   const float threat_distance = threat.found ? ground_distance(at, threat.position) : 1e9f;
   const float target_distance = target.found ? ground_distance(at, target.position) : 0.0f;
 
+  // In a mission about enemies a detour for supplies is no reason to let them strike; in one about
+  // items, stopping for every enemy that follows would never reach the items.
+  const bool fights_on_the_way = goal_.seek == Seek::enemies || goal_.seek == Seek::survive;
   PilotCommand command;
   if (escape_frames_ > 0) {
     --escape_frames_;
     command.vertical = -1.0f;
     command.horizontal = escape_turn_;
-  } else if (armed && threat.found && !target.item &&
+  } else if (armed && threat.found && (!target.item || fights_on_the_way) &&
              (threat_distance < fight_range || (target.found && target_distance < hunt_range))) {
     // Stand and shoot: the enemy nearest is the one that strikes first.
     const engine::Vec3 direction = threat.position - at;
