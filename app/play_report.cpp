@@ -14,7 +14,7 @@ namespace fivezones {
 namespace {
 
 // The zone of a mission id "z_i".
-std::string ZoneOf(const std::string& id) {
+std::string zone_of(const std::string& id) {
   return id.substr(0, id.find('_'));
 }
 
@@ -30,7 +30,7 @@ bool PlayReport::observe(const engine::World& world, std::ostream& out) {
   const Mission* mission = GameModel::CurrentMission;
   const std::string id = mission ? mission->Id : std::string("?");
   const std::string objective = mission ? MissionDatabase::ObjectiveText(mission->Objective) : std::string();
-  out << fmt::format("mission {}: zone {} {} \"{}\" {} {:.1f} s, {} kills\n", plays(), ZoneOf(id), id,
+  out << fmt::format("mission {}: zone {} {} \"{}\" {} {:.1f} s, {} kills\n", plays(), zone_of(id), id,
                      objective, won ? "won" : "lost", GameModel::TimeSurvived, GameModel::KilledEnemiesCount)
       << std::flush;
   return true;

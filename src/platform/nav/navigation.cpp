@@ -355,7 +355,7 @@ bool Navigation::find_path(const Vec3& from, const Vec3& to, std::vector<Vec3>& 
                                                       &end_point.x, nullptr))) {
     return false;
   }
-  std::array<float, max_path_polygons * 3> points{};
+  std::array<float, static_cast<std::size_t>(max_path_polygons) * 3> points{};
   int point_count = 0;
   if (dtStatusFailed(impl_->query->findStraightPath(&start_point.x, &end_point.x, polys.data(), count,
                                                     points.data(), nullptr, nullptr, &point_count,
