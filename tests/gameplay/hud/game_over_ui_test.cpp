@@ -17,9 +17,7 @@ namespace {
 class GameOverUITest : public testing::HudFixture<GameUIViewLevels> {
  protected:
   GameOverUITest() : HudFixture("UI/LevelsHud") {}
-  std::string Text(const char* path) const {
-    return Child(path)->get_component<engine::UiLabel>()->text();
-  }
+  std::string Text(const char* path) const { return Child(path)->get_component<engine::UiLabel>()->text(); }
 };
 
 TEST_F(GameOverUITest, TheLevelsGameOverPanelFillsItsTextsEachTimeItShows) {
@@ -66,8 +64,8 @@ TEST_F(GameOverUITest, UnsetTextsAreReportedAndSkipped) {
       "children": [{"name": "Seconds", "components": [{"type": "Label"}]}]}]})",
                                    "game over panel"));
   for (const char* field : {"_highScoreText", "_newRecordText", "_playLevelsText"}) {
-    EXPECT_TRUE(log.contains(std::string("object 'Panel': GameOverUI.") + field +
-                             ": required reference is not set"))
+    EXPECT_TRUE(
+        log.contains(std::string("object 'Panel': GameOverUI.") + field + ": required reference is not set"))
         << field << "\n"
         << log.text();
   }
