@@ -10,6 +10,7 @@
 // ApplyLevelSettings, which logs it and changes nothing. Names are taken too.
 template <>
 struct engine::FieldReader<fivezones::LightingStyle> {
+  // NOLINTNEXTLINE(readability-identifier-naming): the engine's reader interface names it
   static void read(Fields& fields, const nlohmann::json& j, fivezones::LightingStyle& value,
                    const std::string& where) {
     const bool whole = j.is_number_unsigned()
