@@ -1,7 +1,18 @@
 #include "game/game_components.h"
 
 #include "frontend/full_screen_objective_ui.h"
+#include "frontend/level_button.h"
+#include "frontend/location_button.h"
+#include "frontend/location_button_new.h"
+#include "frontend/location_objectives_ui_on_map.h"
+#include "frontend/location_objectives_ui_on_map_new.h"
+#include "frontend/main_menu_controller.h"
+#include "frontend/map_screen_controller.h"
+#include "frontend/map_zone_buttons.h"
+#include "frontend/map_zone_ui.h"
+#include "frontend/notification_window.h"
 #include "frontend/objective_icon.h"
+#include "frontend/tutorial_arrow_first_mission.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/enemies/enemy_stickman.h"
 #include "gameplay/enemies/enemy_stickman_melee.h"
@@ -64,7 +75,18 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<GameUIViewLevels>("GameUIViewLevels");
   registry.add<InterstitialIntegration>("InterstitialIntegration");
   registry.add<KillsStatsLabel>("KillsStatsLabel");
+  registry.add<LevelButton>("LevelButton");
+  registry.add<MainMenuController>("MainMenuController");
   registry.add<ObjectiveIcon>("ObjectiveIcon");
+  registry.add<LocationButton>("LocationButton");
+  registry.add<LocationButtonNew>("LocationButtonNew");
+  registry.add<LocationObjectivesUIOnMap>("LocationObjectivesUIOnMap");
+  registry.add<LocationObjectivesUIOnMapNew>("LocationObjectivesUIOnMapNew");
+  registry.add<MapScreenController>("MapScreenController");
+  registry.add<MapZoneButtons>("MapZoneButtons");
+  registry.add<MapZoneUI>("MapZoneUI");
+  registry.add<NotificationWindow>("NotificationWindow");
+  registry.add<TutorialArrowFirstMission>("TutorialArrowFirstMission");
   registry.add<UILoading>("UILoading");
   registry.add<DestroyAfterTime>("DestroyAfterTime");
   registry.add<EnemyStickmanZombie>("EnemyStickmanZombie");

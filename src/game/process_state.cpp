@@ -1,6 +1,8 @@
 #include "game/process_state.h"
 
 #include "frontend/main_menu_controller.h"
+#include "frontend/map_screen_controller.h"
+#include "frontend/notification_window.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/pickups/player_spawn_positions.h"
 #include "gameplay/pickups/waypoints_list.h"
@@ -27,6 +29,8 @@ void ResetProcessStateForTests() {
   InterstitialIntegration::ResetForTests();
   PrivacyPolicy::ResetForTests();
   MainMenuController::ResetForTests();
+  MapScreenController::ResetForTests();
+  NotificationWindow::ResetForTests();
 }
 
 }  // namespace fivezones

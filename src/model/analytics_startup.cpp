@@ -35,11 +35,15 @@ void CheckKey(std::string_view setting, const std::string& key) {
 
 void AnalyticsStartup::Init() {
   if (started_) return;
-  const std::string_view setting = GameModel::IsAmazonBuild() ? kAmazonKeySetting : kGooglePlayKeySetting;
+  StartService(kGooglePlayKeySetting, kAmazonKeySetting);
+  started_ = true;
+}
+
+void AnalyticsStartup::StartService(std::string_view googlePlaySetting, std::string_view amazonSetting) {
+  const std::string_view setting = GameModel::IsAmazonBuild() ? amazonSetting : googlePlaySetting;
   const std::string key = GameWorld::Build().get_string(setting);
   CheckKey(setting, key);
   GameWorld::Analytics().start(key, false);
-  started_ = true;
   // The stored choice holds before the first event of the new session.
   TrackingConsent::ApplyStoredToAnalytics();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/main_menu_controller.h"
 #include "model/analytics_startup.h"
 #include "model/game_model.h"
 #include "platform/base/log_capture.h"
@@ -41,7 +42,9 @@ class AdsAndConsentScenes : public GameFixture {
   std::vector<std::string> Secrets() {
     std::vector<std::string> secrets = {
         world().build_settings().get_string(AnalyticsStartup::kGooglePlayKeySetting),
-        world().build_settings().get_string(AnalyticsStartup::kAmazonKeySetting)};
+        world().build_settings().get_string(AnalyticsStartup::kAmazonKeySetting),
+        world().build_settings().get_string(MainMenuController::kGooglePlayKeySetting),
+        world().build_settings().get_string(MainMenuController::kAmazonKeySetting)};
     for (std::string_view flavour : {AdAccounts::kGooglePlayFlavour, AdAccounts::kAmazonFlavour}) {
       for (int n = 1; n <= AdAccounts::kAccountCount; ++n) {
         for (const char* field : {"network_a_app_id", "network_a_app_signature", "network_b_sdk_key"}) {
@@ -111,6 +114,8 @@ TEST_F(AdsAndConsentScenes, NoAccountSecretReachesTheLogOrTheEventsFile) {
     InterstitialIntegration::ResetForTests();
     AnalyticsStartup::ResetForTests();
     AnalyticsStartup::Init();
+    GameModel::LaunchLogged = false;
+    Load("Menu");  // the menu's own analytics start
     InterstitialIntegration::ReturnedFromGame = true;
     Load("Map");
     world().run_frames(15);

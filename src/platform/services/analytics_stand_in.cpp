@@ -27,7 +27,9 @@ std::string params_text(const std::map<std::string, std::string>& params) {
 
 void AnalyticsStandIn::start(const std::string& key, bool logging_enabled) {
   calls_.record("start", {key, ServiceCallLog::bool_text(logging_enabled)});
-  if (started_) log::warn("analytics: start called again on a started session");
+  // A game may start the service from more than one place in a process (each with its own key). A
+  // later start goes on with the session: open timed events stay open, and its logging option holds.
+  if (started_) log::debug("analytics: start of a started session; the session goes on");
   started_ = true;
   logging_enabled_ = logging_enabled;
   log::debug("analytics started (service logging {})", logging_enabled ? "on" : "off");

@@ -16,6 +16,8 @@ namespace engine {
 // The key is kept in the call record only; it never reaches the debug log or the event file.
 class AnalyticsStandIn : public AnalyticsService {
  public:
+  // A start of a started session goes on with it (open timed events stay open); the latest logging
+  // option holds.
   void start(const std::string& key, bool logging_enabled) override;
   void log_event(const std::string& name) override;
   void log_event(const std::string& name, bool timed) override;

@@ -5,6 +5,7 @@
 #include "platform/ui/immediate_gui.h"
 #include "platform/ui/touch_controls.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_panel.h"
@@ -25,6 +26,7 @@ void register_ui_components(ComponentRegistry& registry) {
   registry.add<UiLabel>("Label");
   registry.add<UiSlider>("Slider");
   registry.add<UiButton>("Button");
+  registry.add<UiCanvas>("Canvas");
   registry.add<UiToggle>("Toggle");
   registry.add<UiToggleGroup>("ToggleGroup");
   registry.add<UiScrollView>("ScrollView");

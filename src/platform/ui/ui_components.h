@@ -6,7 +6,7 @@ class ComponentRegistry;
 class World;
 
 // Registers the UI widget types under their content names: "Panel" and "CanvasGroup", "Image",
-// "Label", "Slider", "Button", "Toggle", "ToggleGroup", "ScrollView", "WorldText", "TouchControls".
+// "Label", "Slider", "Button", "Canvas", "Toggle", "ToggleGroup", "ScrollView", "WorldText", "TouchControls".
 void register_ui_components(ComponentRegistry& registry);
 
 // Adds the world's UI systems: UiSystem (screen, fades), UiSelection, ImmediateGui.

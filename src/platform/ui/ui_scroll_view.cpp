@@ -17,6 +17,7 @@ void UiScrollView::describe(Fields& f) {
   f.field("normalized_position", normalized_position_);
   f.field("content_size", content_size_);
   f.field("viewport_size", viewport_size_);
+  f.field("content", content_);
 }
 
 void UiScrollView::on_create() {

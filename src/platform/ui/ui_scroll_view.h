@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/base/math_types.h"
+#include "platform/base/ref.h"
 #include "platform/core/component.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui_listeners.h"
 
 namespace engine {
 
 // A viewport onto content larger than itself (content type "ScrollView"). The position is normalised:
-// (0, 0) shows the left and bottom end of the content, (1, 1) the right and top end.
+// (0, 0) shows the left and bottom end of the content, (1, 1) the right and top end. Content names the
+// object that holds the scrolled items ("content": an object path), for code that scrolls by moving it.
 class UiScrollView : public Component {
  public:
   void describe(Fields& f) override;
@@ -29,7 +32,11 @@ class UiScrollView : public Component {
 
   UiListeners<Vec2>& on_value_changed() { return on_value_changed_; }
 
+  // The object holding the scrolled items; empty when content names none.
+  SceneObject* content() const { return content_.get(); }
+
  private:
+  Ref<SceneObject> content_;
   Vec2 normalized_position_{0.0f, 1.0f};
   Vec2 content_size_{0.0f, 0.0f};
   Vec2 viewport_size_{0.0f, 0.0f};

@@ -111,5 +111,21 @@ TEST(AnalyticsStandIn, TimedEventsStayOpenUntilEnded) {
   EXPECT_EQ(analytics.call_log().count("end_timed_event"), 2);
 }
 
+TEST(AnalyticsStandIn, ASecondStartGoesOnWithTheSessionQuietly) {
+  AnalyticsStandIn analytics;
+  analytics.start("FIRSTKEY", true);
+  analytics.log_event("match", true);
+  LogCapture cap;
+  analytics.start("SECONDKEY", false);
+
+  EXPECT_TRUE(analytics.started());
+  EXPECT_FALSE(analytics.logging_enabled());
+  EXPECT_TRUE(analytics.is_timed_event_open("match"));
+  EXPECT_EQ(analytics.call_log().count("start"), 2);
+  EXPECT_THAT(analytics.call_log().last_args("start"), ElementsAre("SECONDKEY", "false"));
+  for (const LogCapture::Line& line : cap.lines())
+    EXPECT_EQ(line.lvl, log::Level::debug) << line.text;
+}
+
 }  // namespace
 }  // namespace engine
