@@ -28,8 +28,9 @@ class ApplyLevelSettingsTest : public GameFixture {
     std::string json = R"({"objects": [
         {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera", "far_clip_plane": 500}]},
         {"name": "Lighting", "components": [{"type": "ApplyLevelSettings"}]})";
-    if (marker) json += R"(, {"name": "Marker", "components": [{"type": "LevelSettings", "LightingStyle": )" +
-                        *marker + "}]}";
+    if (marker)
+      json += R"(, {"name": "Marker", "components": [{"type": "LevelSettings", "LightingStyle": )" + *marker +
+              "}]}";
     json += "]}";
     ASSERT_TRUE(world().load_objects(json, "level"));
     render = world().system<engine::RenderSettings>();
@@ -63,11 +64,13 @@ struct StyleCase {
 
 TEST_F(ApplyLevelSettingsTest, EachStyleSetsItsFarPlaneAndFog) {
   const StyleCase cases[] = {
-      {"no marker", std::nullopt, 1000.0f, false, engine::FogMode::exponential, 5.0f, 6.0f, "SetLighting = Default"},
+      {"no marker", std::nullopt, 1000.0f, false, engine::FogMode::exponential, 5.0f, 6.0f,
+       "SetLighting = Default"},
       {"Default", "0", 1000.0f, false, engine::FogMode::exponential, 5.0f, 6.0f, "SetLighting = Default"},
       {"FogFar", "1", 200.0f, true, engine::FogMode::linear, 75.0f, 170.0f, "SetLighting = FogFar"},
       {"FogMedium", "2", 200.0f, true, engine::FogMode::linear, 45.0f, 100.0f, "SetLighting = FogMedium"},
-      {"by name", "\"FogMedium\"", 200.0f, true, engine::FogMode::linear, 45.0f, 100.0f, "SetLighting = FogMedium"},
+      {"by name", "\"FogMedium\"", 200.0f, true, engine::FogMode::linear, 45.0f, 100.0f,
+       "SetLighting = FogMedium"},
       // Past the presets: nothing changes, and the log says so.
       {"7", "7", 500.0f, true, engine::FogMode::exponential, 5.0f, 6.0f,
        "ApplyLevelSettings on 'Lighting': no lighting style 7; camera and fog stay as they are"},
@@ -115,7 +118,8 @@ TEST_F(ApplyLevelSettingsTest, WithoutACameraOnlyTheFogIsSet) {
       {"name": "Marker", "components": [{"type": "LevelSettings", "LightingStyle": 1}]}]})",
                                    "level"));
   world().find_first<ApplyLevelSettings>()->Init();
-  EXPECT_TRUE(log.contains("ApplyLevelSettings on 'Lighting': no camera set and no main camera")) << log.text();
+  EXPECT_TRUE(log.contains("ApplyLevelSettings on 'Lighting': no camera set and no main camera"))
+      << log.text();
   EXPECT_TRUE(world().system<engine::RenderSettings>()->fog());
   EXPECT_FLOAT_EQ(world().system<engine::RenderSettings>()->fog_start(), 75.0f);
 }
@@ -123,7 +127,8 @@ TEST_F(ApplyLevelSettingsTest, WithoutACameraOnlyTheFogIsSet) {
 TEST_F(ApplyLevelSettingsTest, AMarkerThatNamesNoStyleIsAContentError) {
   engine::LogCapture log;
   Load("\"Foggy\"");
-  EXPECT_TRUE(log.contains("object 'Marker': LevelSettings.LightingStyle: expected a lighting style")) << log.text();
+  EXPECT_TRUE(log.contains("object 'Marker': LevelSettings.LightingStyle: expected a lighting style"))
+      << log.text();
   lighting->Init();
   EXPECT_FLOAT_EQ(FarPlane(), 1000.0f);
 }
