@@ -67,51 +67,43 @@ bool PlayPilot::avoided(const engine::Vec3& position) const {
                      [&](const Avoided& a) { return ground_distance(a.position, position) < 1.5f; });
 }
 
+void PlayPilot::Nearest::consider(const engine::SceneObject& object) {
+  const engine::Vec3 at = object.transform().position();
+  const float distance = ground_distance(from, at);
+  if (distance < best_distance) {
+    best = Target{at, item, true};
+    best_distance = distance;
+  }
+}
+
 PlayPilot::Target PlayPilot::nearest_item(const engine::World& world, const engine::Vec3& from,
                                           bool (*wanted)(std::string_view), float within) const {
-  Target best;
-  float best_distance = within;
+  Nearest nearest{from, true, within};
   for (const auto& object : world.objects()) {
-    if (object->is_destroyed() || !object->active_in_hierarchy() || !wanted(object->name())) continue;
-    const engine::Vec3 at = object->transform().position();
-    const float distance = ground_distance(from, at);
-    if (distance < best_distance && !avoided(at)) {
-      best = Target{at, true, true};
-      best_distance = distance;
+    if (!object->is_destroyed() && object->active_in_hierarchy() && wanted(object->name()) &&
+        !avoided(object->transform().position())) {
+      nearest.consider(*object);
     }
   }
-  return best;
+  return nearest.best;
 }
 
 PlayPilot::Target PlayPilot::nearest_tagged(const engine::World& world, const engine::Vec3& from,
                                             const char* tag) const {
-  Target best;
-  float best_distance = std::numeric_limits<float>::max();
+  Nearest nearest{from, true};
   for (const engine::SceneObject* object : world.find_objects_with_tag(tag)) {
-    const engine::Vec3 at = object->transform().position();
-    const float distance = ground_distance(from, at);
-    if (distance < best_distance && !avoided(at)) {
-      best = Target{at, true, true};
-      best_distance = distance;
-    }
+    if (!avoided(object->transform().position())) nearest.consider(*object);
   }
-  return best;
+  return nearest.best;
 }
 
 PlayPilot::Target PlayPilot::nearest_enemy(const engine::World& world, const engine::Vec3& from,
                                            bool of_goal_kind) const {
-  Target best;
-  float best_distance = std::numeric_limits<float>::max();
+  Nearest nearest{from, false};
   for (const engine::SceneObject* object : world.find_objects_with_tag("Enemy")) {
-    if (of_goal_kind && !goal_.wants_enemy(object->name())) continue;
-    const engine::Vec3 at = object->transform().position();
-    const float distance = ground_distance(from, at);
-    if (distance < best_distance) {
-      best = Target{at, false, true};
-      best_distance = distance;
-    }
+    if (!of_goal_kind || goal_.wants_enemy(object->name())) nearest.consider(*object);
   }
-  return best;
+  return nearest.best;
 }
 
 PlayPilot::Target PlayPilot::objective_target(const engine::World& world, const engine::Vec3& from) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ class PlayPilot {
     // An item to pick up (left alone for a while when it cannot be reached), not an enemy.
     bool item = false;
     bool found = false;
+  };
+  // The nearest of the candidates it is shown, on the ground plane, within a distance.
+  struct Nearest {
+    engine::Vec3 from;
+    bool item;
+    float best_distance = std::numeric_limits<float>::max();
+    Target best;
+    void consider(const engine::SceneObject& object);
   };
   struct Avoided {
     engine::Vec3 position;
