@@ -64,7 +64,7 @@ TEST_P(PlayProgram, ThreeMissionsWinTheFirstThreeAndTheNextRunPlaysTheFourth) {
             std::string::npos)
       << first.output;
   // It stopped once the map had loaded after the third win.
-  EXPECT_NE(first.output.find("scene \"Map\""), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find("s of game time), scene \"Map\""), std::string::npos) << first.output;
 
   const PlayRun second = Play("--missions 1 " + folder);
   EXPECT_EQ(second.code, 0) << second.output;
@@ -90,7 +90,7 @@ TEST(PlayProgramIdle, TheIdleBotLosesTheFirstMissionAndThatIsOnePlay) {
       std::string::npos)
       << run.output;
   // The loss starts the mission again: the run ends in the reloaded mission scene.
-  EXPECT_NE(run.output.find("scene \"Survival\""), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("s of game time), scene \"Survival\""), std::string::npos) << run.output;
 }
 
 TEST(PlayProgramIdle, AFrameCapHitBeforeThePlaysAreDoneIsSaidAndExits1) {
