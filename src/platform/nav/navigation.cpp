@@ -349,12 +349,8 @@ bool Navigation::find_path(const Vec3& from, const Vec3& to, std::vector<Vec3>& 
       count == 0) {
     return false;
   }
-  // A partial path ends at the point of its last polygon nearest to the goal.
-  if (polys[static_cast<std::size_t>(count - 1)] != end &&
-      dtStatusFailed(impl_->query->closestPointOnPoly(polys[static_cast<std::size_t>(count - 1)], &to.x,
-                                                      &end_point.x, nullptr))) {
-    return false;
-  }
+  // A partial path (the goal's polygon out of reach) ends where its last polygon comes nearest the
+  // goal: the straight path clamps its end onto that polygon.
   std::array<float, static_cast<std::size_t>(max_path_polygons) * 3> points{};
   int point_count = 0;
   if (dtStatusFailed(impl_->query->findStraightPath(&start_point.x, &end_point.x, polys.data(), count,

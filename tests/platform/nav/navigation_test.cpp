@@ -136,6 +136,16 @@ TEST_F(NavigationTest, FoundPathGoesRoundTheWallAndEndsAsNearAsTheMeshAllows) {
   EXPECT_LT(corners.back().z, -9.0f);
   EXPECT_FALSE(nav->find_path({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, -40.0f}, corners)) << "far off the mesh";
   EXPECT_TRUE(corners.empty());
+
+  // An island across a 4 m gap: the way ends on this side's edge, facing it.
+  std::vector<Vec3> vertices;
+  std::vector<int> indices;
+  add_box(vertices, indices, {-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
+  add_box(vertices, indices, {14.0f, -1.0f, -10.0f}, {24.0f, 0.0f, 10.0f});
+  ASSERT_TRUE(nav->build_from_triangles(vertices, indices));
+  ASSERT_TRUE(nav->find_path({0.0f, 0.0f, 0.0f}, {18.0f, 0.0f, 2.0f}, corners));
+  EXPECT_GT(corners.back().x, 9.0f);
+  EXPECT_LT(corners.back().x, 10.0f);
 }
 
 TEST_F(NavigationTest, StopHaltsAtOnceAndResumeOrANewDestinationMovesOn) {
