@@ -76,7 +76,8 @@ int HeadlessRunner::run(std::ostream& out) {
   const auto done = [&] {
     return options_.plays > 0 && report.plays() >= options_.plays && report.next_scene_loaded(world);
   };
-  while (!capped() && !app.quit_requested() && !done()) {
+  // A count asked for after every mission was won has nothing left to play.
+  while (!capped() && !app.quit_requested() && !done() && !bot.menus().nothing_left()) {
     bot.before_frame(world);
     world.tick();
     ++frame;
@@ -93,7 +94,9 @@ int HeadlessRunner::run(std::ostream& out) {
   if (cut_short) {
     out << "fivezones: stopped after " << report.plays() << " of " << options_.plays << " plays: "
         << (app.quit_requested() ? std::string("the game quit")
-                                 : "the frame cap of " + std::to_string(options_.frames) + " was reached")
+            : bot.menus().nothing_left()
+                ? std::string("no open mission is left to play")
+                : "the frame cap of " + std::to_string(options_.frames) + " was reached")
         << "\n";
   }
   return world.content_error_count() > 0 || cut_short ? 1 : 0;

@@ -58,13 +58,14 @@ void MenuWalker::step(engine::World& world) {
 }
 
 bool MenuWalker::answer_popups(engine::World& world) {
-  if (button_ready(world, "AcceptStartPolicy")) {
+  // The consent panel: its accept button takes taps only once the box is ticked.
+  if (shown(world, "AcceptStartPolicy")) {
     if (!toggle_on(world, "StartPolicyToggle")) {
-      engine::ui::set_toggle(world, "StartPolicyToggle", true);
       wait_frames_ = tap_pause;
-      return true;
+      return engine::ui::set_toggle(world, "StartPolicyToggle", true);
     }
-    return tap(world, "AcceptStartPolicy");
+    if (button_ready(world, "AcceptStartPolicy")) return tap(world, "AcceptStartPolicy");
+    return true;
   }
   if (shown(world, "Window") && button_ready(world, "NotificationOk")) return tap(world, "NotificationOk");
   return false;
