@@ -19,6 +19,9 @@ constexpr float fight_range = 9.0f;
 constexpr float direct_range = 5.0f;
 // Enemies of the asked kind are fought from this far; nearer ones come to the player anyway.
 constexpr float hunt_range = 16.0f;
+// Gunmen shoot from afar: one this near (metres) is fought first.
+constexpr float gunman_range = 30.0f;
+const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
 // Nearer than this an enemy strikes: the bot steps back while it shoots.
 constexpr float back_off_range = 3.0f;
 // The aim's rays are parallel and the enemies slim: shoot when the enemy stands this close to the
@@ -98,10 +101,10 @@ PlayPilot::Target PlayPilot::nearest_tagged(const engine::World& world, const en
 }
 
 PlayPilot::Target PlayPilot::nearest_enemy(const engine::World& world, const engine::Vec3& from,
-                                           bool of_goal_kind) const {
+                                           const ObjectiveGoal* kind) const {
   Nearest nearest{from, false};
   for (const engine::SceneObject* object : world.find_objects_with_tag("Enemy")) {
-    if (!of_goal_kind || goal_.wants_enemy(object->name())) nearest.consider(*object);
+    if (!kind || kind->wants_enemy(object->name())) nearest.consider(*object);
   }
   return nearest.best;
 }
@@ -109,8 +112,8 @@ PlayPilot::Target PlayPilot::nearest_enemy(const engine::World& world, const eng
 PlayPilot::Target PlayPilot::objective_target(const engine::World& world, const engine::Vec3& from) const {
   switch (goal_.seek) {
     case Seek::enemies: {
-      const Target wanted = nearest_enemy(world, from, true);
-      return wanted.found ? wanted : nearest_enemy(world, from, false);
+      const Target wanted = nearest_enemy(world, from, &goal_);
+      return wanted.found ? wanted : nearest_enemy(world, from, nullptr);
     }
     case Seek::gold:
       return nearest_tagged(world, from, "Coins");
@@ -174,8 +177,17 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   const bool armed = shown(world, "FireButton") != nullptr;
 
   const Target target = choose_target(world, at);
-  const Target threat = nearest_enemy(world, at, false);
-  const float threat_distance = threat.found ? ground_distance(at, threat.position) : 1e9f;
+  Target threat = nearest_enemy(world, at, nullptr);
+  float threat_distance = threat.found ? ground_distance(at, threat.position) : 1e9f;
+  // A gunman in range shoots from afar: unless another enemy is about to strike, he is the threat,
+  // whatever the bot was doing.
+  const Target gunman = nearest_enemy(world, at, &gunmen);
+  const float gunman_distance = gunman.found ? ground_distance(at, gunman.position) : 1e9f;
+  const bool gunman_threat = gunman_distance < gunman_range && threat_distance > back_off_range;
+  if (gunman_threat) {
+    threat = gunman;
+    threat_distance = gunman_distance;
+  }
   const float target_distance = target.found ? ground_distance(at, target.position) : 0.0f;
 
   // In a mission about enemies a detour for supplies is no reason to let them strike; in one about
@@ -186,8 +198,10 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     --escape_frames_;
     command.vertical = -1.0f;
     command.horizontal = escape_turn_;
-  } else if (armed && threat.found && (!target.item || fights_on_the_way) &&
-             (threat_distance < fight_range || (target.found && target_distance < hunt_range))) {
+  } else if (armed && threat.found &&
+             (gunman_threat ||
+              ((!target.item || fights_on_the_way) &&
+               (threat_distance < fight_range || (target.found && target_distance < hunt_range))))) {
     // Stand and shoot: the enemy nearest is the one that strikes first.
     const engine::Vec3 direction = threat.position - at;
     command = steer(forward, direction, false);

@@ -54,7 +54,8 @@ class PlayPilot {
   Target nearest_item(const engine::World& world, const engine::Vec3& from, bool (*wanted)(std::string_view),
                       float within) const;
   Target nearest_tagged(const engine::World& world, const engine::Vec3& from, const char* tag) const;
-  Target nearest_enemy(const engine::World& world, const engine::Vec3& from, bool of_goal_kind) const;
+  // Of the kind given, or of any kind for none.
+  Target nearest_enemy(const engine::World& world, const engine::Vec3& from, const ObjectiveGoal* kind) const;
   bool avoided(const engine::Vec3& position) const;
   // The stick turned towards `direction` from `forward`; walking when roughly facing it.
   static PilotCommand steer(const engine::Vec3& forward, const engine::Vec3& direction, bool walk);
