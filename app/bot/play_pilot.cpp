@@ -141,11 +141,13 @@ PlayPilot::Target PlayPilot::choose_target(const engine::World& world, const eng
     if (weapon.found) return weapon;
   }
   if (bar_value(world, "HealthBar", 1.0f) < low_health) {
-    const Target health = nearest_item(world, from, is_health_pickup, supply_range);
+    Target health = nearest_item(world, from, is_health_pickup, supply_range);
+    health.urgent = true;
     if (health.found) return health;
   }
   if (bar_value(world, "FoodBar", 1.0f) < low_energy) {
-    const Target food = nearest_item(world, from, is_food_pickup, supply_range);
+    Target food = nearest_item(world, from, is_food_pickup, supply_range);
+    food.urgent = true;
     if (food.found) return food;
   }
   return objective_target(world, from);
@@ -192,7 +194,8 @@ PilotCommand PlayPilot::step(const engine::World& world) {
 
   // In a mission about enemies a detour for supplies is no reason to let them strike; in one about
   // items, stopping for every enemy that follows would never reach the items.
-  const bool fights_on_the_way = goal_.seek == Seek::enemies || goal_.seek == Seek::survive;
+  const bool fights_on_the_way =
+      !target.urgent && (goal_.seek == Seek::enemies || goal_.seek == Seek::survive);
   PilotCommand command;
   if (escape_frames_ > 0) {
     --escape_frames_;

@@ -35,6 +35,8 @@ class PlayPilot {
     // An item to pick up (left alone for a while when it cannot be reached), not an enemy.
     bool item = false;
     bool found = false;
+    // Health or food fetched because the bar is low: worth running past enemies for.
+    bool urgent = false;
   };
   // The nearest of the candidates it is shown, on the ground plane, within a distance.
   struct Nearest {
