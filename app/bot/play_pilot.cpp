@@ -28,10 +28,11 @@ constexpr float back_off_range = 3.0f;
 // line ahead (metres), and no farther away than this.
 constexpr float aim_width = 0.6f;
 constexpr float shot_range = 60.0f;
-// Below these HUD bar values the bot fetches health or food first, when some lies this near.
+// Below these HUD bar values the bot fetches health or food first, from wherever it lies: a hunt
+// can take it far from the spots. Energy lasts about 110 s from full, so food is fetched early.
 constexpr float low_health = 0.45f;
-constexpr float low_energy = 0.2f;
-constexpr float supply_range = 60.0f;
+constexpr float low_energy = 0.3f;
+constexpr float supply_range = std::numeric_limits<float>::max();
 // With only a pistol, a better weapon this near is worth the walk.
 constexpr float better_weapon_range = 35.0f;
 // Frames of backing off after getting stuck, and of leaving the item it was stuck on.
@@ -133,11 +134,9 @@ PlayPilot::Target PlayPilot::choose_target(const engine::World& world, const eng
   // uses ammo (not the pistols).
   const bool armed = shown(world, "FireButton") != nullptr;
   const bool pistol_only = armed && bar_value(world, "AmmoBar", 0.0f) <= 0.0f;
+  // Unarmed there is nothing else to do; armed, health and food come before a better weapon.
   if (!armed) {
     const Target weapon = nearest_item(world, from, is_weapon_pickup, std::numeric_limits<float>::max());
-    if (weapon.found) return weapon;
-  } else if (pistol_only) {
-    const Target weapon = nearest_item(world, from, is_better_weapon, better_weapon_range);
     if (weapon.found) return weapon;
   }
   if (bar_value(world, "HealthBar", 1.0f) < low_health) {
@@ -149,6 +148,10 @@ PlayPilot::Target PlayPilot::choose_target(const engine::World& world, const eng
     Target food = nearest_item(world, from, is_food_pickup, supply_range);
     food.urgent = true;
     if (food.found) return food;
+  }
+  if (pistol_only) {
+    const Target weapon = nearest_item(world, from, is_better_weapon, better_weapon_range);
+    if (weapon.found) return weapon;
   }
   return objective_target(world, from);
 }
@@ -194,8 +197,9 @@ PilotCommand PlayPilot::step(const engine::World& world) {
 
   // In a mission about enemies a detour for supplies is no reason to let them strike; in one about
   // items, stopping for every enemy that follows would never reach the items.
-  const bool fights_on_the_way =
-      !target.urgent && (goal_.seek == Seek::enemies || goal_.seek == Seek::survive);
+  // Fetching health or food it fights only what is about to strike.
+  const bool fights_on_the_way = (goal_.seek == Seek::enemies || goal_.seek == Seek::survive) &&
+                                 (!target.urgent || threat_distance < back_off_range);
   PilotCommand command;
   if (escape_frames_ > 0) {
     --escape_frames_;
