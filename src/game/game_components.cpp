@@ -19,6 +19,11 @@
 #include "gameplay/enemies/enemy_stickman_zombie.h"
 #include "gameplay/enemies/level_enemy_spawner.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/game_controller_levels.h"
+#include "gameplay/flow/game_finish_trigger.h"
+#include "gameplay/flow/game_health_decrease_trigger.h"
+#include "gameplay/flow/game_restart_trigger.h"
+#include "gameplay/flow/load_game_controller.h"
 #include "gameplay/hud/blood_screen.h"
 #include "gameplay/hud/game_ui_view.h"
 #include "gameplay/hud/game_ui_view_levels.h"
@@ -65,6 +70,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<EnemyStickmanMelee>("EnemyStickmanMelee");
   registry.add<FullScreenObjectiveUI>("FullScreenObjectiveUI");
   registry.add<GameController>("GameController");
+  registry.add<GameControllerLevels>("GameControllerLevels");
+  registry.add<GameFinishTrigger>("GameFinishTrigger");
+  registry.add<GameHealthDecreaseTrigger>("GameHealthDecreaseTrigger");
+  registry.add<GameRestartTrigger>("GameRestartTrigger");
+  registry.add<LoadGameController>("LoadGameController");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");
   registry.add<InterstitialIntegration>("InterstitialIntegration");
