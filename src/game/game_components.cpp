@@ -18,13 +18,19 @@
 #include "gameplay/enemies/enemy_stickman_melee.h"
 #include "gameplay/enemies/enemy_stickman_zombie.h"
 #include "gameplay/enemies/level_enemy_spawner.h"
+#include "gameplay/flow/ambient_light_settings.h"
+#include "gameplay/flow/apply_level_settings.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_controller_levels.h"
 #include "gameplay/flow/game_finish_trigger.h"
 #include "gameplay/flow/game_health_decrease_trigger.h"
 #include "gameplay/flow/game_restart_trigger.h"
 #include "gameplay/flow/load_game_controller.h"
+#include "gameplay/flow/level_settings.h"
+#include "gameplay/flow/set_fog_n_background.h"
 #include "gameplay/hud/blood_screen.h"
+#include "gameplay/hud/game_over_ui.h"
+#include "gameplay/hud/game_texts_effects.h"
 #include "gameplay/hud/game_ui_view.h"
 #include "gameplay/hud/game_ui_view_levels.h"
 #include "gameplay/hud/kills_stats_label.h"
@@ -118,6 +124,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<WeaponPickup>("WeaponPickup");
   registry.add<WeaponSpawner>("WeaponSpawner");
   registry.add<SetRandomWeaponAnimationTime>("SetRandomWeaponAnimationTime");
+  registry.add<AmbientLightSettings>("AmbientLightSettings");
+  registry.add<ApplyLevelSettings>("ApplyLevelSettings");
+  registry.add<LevelSettings>("LevelSettings");
+  registry.add<SetFogNBackground>("SetFogNBackground");
+  registry.add<GameOverUI>("GameOverUI");
+  registry.add<GameTextsEffects>("GameTextsEffects");
 }
 
 }  // namespace fivezones

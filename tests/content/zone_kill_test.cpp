@@ -67,6 +67,8 @@ TEST_P(ZoneKill, TheEnemyAheadDiesUnderM16FireOnTheFirstZonesGround) {
   }
   EXPECT_FALSE(target) << c.path << " at scale " << c.scale << " survived " << c.killWithin << " s of fire";
   EXPECT_EQ(GameModel::GetKills(c.type), 1);
+  // The mission HUD answers the kill with its first kill text.
+  EXPECT_NE(world().find_object("GoodKill"), nullptr);
 }
 
 // The sizes each kind draws when it starts: gunmen 1 to 1.4, the melee kinds and aliens 0.45 to 0.85,
