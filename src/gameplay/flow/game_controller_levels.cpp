@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/enemies/enemy_base.h"
+#include "gameplay/flow/apply_level_settings.h"
 #include "gameplay/hud/game_ui_view_levels.h"
 #include "model/analytics_startup.h"
 #include "model/game_model.h"
@@ -32,6 +33,7 @@ constexpr const char* kSurvivalScene = "Survival";
 void GameControllerLevels::describe(engine::Fields& fields) {
   fields.field("_gameView", _gameView);
   fields.field("_musicPrefab", _musicPrefab);
+  fields.field("_applyLevelSettings", _applyLevelSettings);
 }
 
 void GameControllerLevels::on_enable() {
@@ -83,7 +85,13 @@ void GameControllerLevels::CreateMusic() {
 }
 
 void GameControllerLevels::ApplyLevelLighting() {
-  engine::log::warn("GameControllerLevels on '{}': no level lighting to apply", object().path());
+  ApplyLevelSettings* lighting = _applyLevelSettings.get();
+  if (lighting == nullptr) {
+    engine::log::warn("GameControllerLevels on '{}': no level lighting set; the scene keeps its own",
+                      object().path());
+    return;
+  }
+  lighting->Init();
 }
 
 void GameControllerLevels::on_update() {

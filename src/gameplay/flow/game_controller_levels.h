@@ -9,6 +9,7 @@
 
 namespace fivezones {
 
+class ApplyLevelSettings;
 class GameUIViewLevels;
 
 // Runs the levels play scene ("GameLevels"), on the object named "GameController". At its start it
@@ -73,6 +74,8 @@ class GameControllerLevels : public engine::Component, public engine::UiMessageH
   engine::Ref<GameUIViewLevels> _gameView;
   // The background music, created at the start when no active object is named "Music".
   engine::TemplateRef _musicPrefab;
+  // The level lighting, applied 0.11 s after the start.
+  engine::Ref<ApplyLevelSettings> _applyLevelSettings;
 
  private:
   using Step = void (GameControllerLevels::*)();

@@ -16,6 +16,8 @@
 #include "platform/base/log_capture.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
 #include "platform/services/analytics_stand_in.h"
 #include "platform/ui/ui_driver.h"
 #include "services/interstitial_integration.h"
@@ -246,6 +248,28 @@ TEST_F(LevelPlay, TheStartNamesItsEventsAfterTheLevelAndKeepsTheLevelPlayed) {
   EXPECT_TRUE(world().is_scene_loaded("Zone0"));
 }
 
+// Zone 1 names the far fog preset; the controller applies it 0.11 s into the level.
+TEST_F(LevelPlay, TheZonesLightingPresetIsAppliedShortlyAfterTheStart) {
+  GameModel::LevelIndex = 1;
+  GameModel::ResetPlayState();
+  GameModel::SetLastPlayedZone(1);
+  world().load_scene("GameLevels");
+  world().run_frames(2);
+  ASSERT_TRUE(world().is_scene_loaded("Zone1"));
+  const auto* render = world().system<engine::RenderSettings>();
+  const engine::Camera* camera = engine::Camera::main(world());
+  ASSERT_NE(camera, nullptr);
+  while (world().time().time_since_level_load() < 0.1f) {
+    world().tick();
+    ASSERT_NE(camera->far_clip_plane(), 200.0f) << "at " << world().time().time_since_level_load();
+  }
+  world().run_frames(2);
+  EXPECT_FLOAT_EQ(camera->far_clip_plane(), 200.0f);
+  EXPECT_TRUE(render->fog());
+  EXPECT_FLOAT_EQ(render->fog_start(), 75.0f);
+  EXPECT_FLOAT_EQ(render->fog_end(), 170.0f);
+}
+
 TEST_F(LevelPlay, EscapePausesAtFullSpeedAndOtherwiseLoadsTheMenu) {
   enum class State { Playing, Paused, Won, Lost };
   struct Case {
@@ -372,6 +396,7 @@ TEST_F(LevelPlay, WithNothingWiredPlayStillRunsToItsEnd) {
     RunSeconds(0.2f);
     EXPECT_TRUE(log.contains("no music template")) << log.text();
     EXPECT_TRUE(log.contains("no levels HUD")) << log.text();
+    EXPECT_TRUE(log.contains("no level lighting set")) << log.text();
     if (win) {
       GameModel::RaiseFinishReached();
       EXPECT_TRUE(Controller().IsWon());
