@@ -62,9 +62,10 @@ TEST_P(LevelsCourse, TheFinishIsReachedOnFootWithoutCrossingAHazard) {
   // Facing the finish, then walking straight on.
   const engine::Vec3 way = finish - start;
   player->transform().set_rotation(glm::angleAxis(std::atan2(way.x, way.z), engine::Vec3{0.0f, 1.0f, 0.0f}));
-  input.set_axis("Vertical", 1.0f, world().time().frame_count() + 1, world().time().frame_count() + 60 * 60);
+  constexpr int kMinute = 60 * 60;
+  input.set_axis("Vertical", 1.0f, world().time().frame_count() + 1, world().time().frame_count() + kMinute);
   float lowest = start.y;
-  for (int frame = 0; frame < 60 * 60 && Controller().IsPlaying(); ++frame) {
+  for (int frame = 0; frame < kMinute && Controller().IsPlaying(); ++frame) {
     world().tick();
     if (const StickmanController* walking = GameModel::Player.get())
       lowest = std::min(lowest, walking->transform().position().y);
