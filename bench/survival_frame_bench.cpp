@@ -34,20 +34,8 @@ class PlayKeeper : public engine::Component {
   void on_update() override {
     // The spawner's own enemies count too; enemies register a moment after they appear, so one a
     // frame at most.
-    int live = 0;
-    if (GameModel::Enemies) {
-      for (const auto& enemy : *GameModel::Enemies)
-        live += enemy ? 1 : 0;
-    }
-    if (live < crowd_) Spawn();
-    GameModel::HealPlayer(1.0f);
-    GameModel::SetPlayerEnergy(1.0f);
-    GameModel::WeaponAmmo = 300.0f;
-    GameModel::CurrentWeapon = fivezones::WeaponType::Ak47;
-    if (fivezones::StickmanController* player = GameModel::Player.get()) {
-      player->transform().rotate({0.0f, 30.0f * world().time().delta(), 0.0f});
-      if (!player->IsShooting()) player->ShootShart();
-    }
+    if (bench::LiveEnemies() < crowd_) Spawn();
+    bench::KeepPlayerFiring(world().time().delta());
   }
 
  private:

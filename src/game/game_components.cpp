@@ -21,6 +21,11 @@
 #include "gameplay/flow/ambient_light_settings.h"
 #include "gameplay/flow/apply_level_settings.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/game_controller_levels.h"
+#include "gameplay/flow/game_finish_trigger.h"
+#include "gameplay/flow/game_health_decrease_trigger.h"
+#include "gameplay/flow/game_restart_trigger.h"
+#include "gameplay/flow/load_game_controller.h"
 #include "gameplay/flow/level_settings.h"
 #include "gameplay/flow/set_fog_n_background.h"
 #include "gameplay/hud/blood_screen.h"
@@ -71,6 +76,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<EnemyStickmanMelee>("EnemyStickmanMelee");
   registry.add<FullScreenObjectiveUI>("FullScreenObjectiveUI");
   registry.add<GameController>("GameController");
+  registry.add<GameControllerLevels>("GameControllerLevels");
+  registry.add<GameFinishTrigger>("GameFinishTrigger");
+  registry.add<GameHealthDecreaseTrigger>("GameHealthDecreaseTrigger");
+  registry.add<GameRestartTrigger>("GameRestartTrigger");
+  registry.add<LoadGameController>("LoadGameController");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");
   registry.add<InterstitialIntegration>("InterstitialIntegration");

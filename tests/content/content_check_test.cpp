@@ -25,7 +25,9 @@ TEST(ContentCheck, EverySceneLoadsWithoutErrors) {
     engine::LogCapture log;
     world->load_scene(name);
     world->run_frames(2);
-    EXPECT_EQ(world->active_scene_name(), name);
+    // A zone's environment opened by itself hands over to mission play.
+    const bool zone = name.rfind("Zone", 0) == 0;
+    EXPECT_EQ(world->active_scene_name(), zone ? "Survival" : name);
     EXPECT_EQ(log.count("content error"), 0) << name << ":\n" << log.text();
   }
   EXPECT_EQ(world->content_error_count(), 0);

@@ -134,7 +134,8 @@ TEST_P(ZoneLayout, EverythingPlacedStandsOnTheMeshClearOfWalls) {
     Vec3 on_mesh;
     ASSERT_TRUE(navigation->sample_position(spot.position, 0.5f, on_mesh));
     EXPECT_LT(std::hypot(on_mesh.x - spot.position.x, on_mesh.z - spot.position.z), 0.05f);
-    EXPECT_LT(std::fabs(on_mesh.y), 0.3f);
+    // On the ground it was placed on: the zone's at 0, or a level's own raised course.
+    EXPECT_LT(std::fabs(on_mesh.y - spot.position.y), 0.3f);
     EXPECT_EQ(WallsNear(spot.position), std::vector<std::string>{});
   }
 }

@@ -86,8 +86,8 @@ TEST_P(ZonePlay, PlayerStaysOnTheGroundWhileEnemiesComeOverTheMeshAndHurtIt) {
   }
 
   // Stood on the ground all along: no fall, no climb.
-  EXPECT_GT(lowest, -0.1f);
-  EXPECT_LT(highest, 0.1f);
+  EXPECT_GT(lowest, start.y - 0.1f);
+  EXPECT_LT(highest, start.y + 0.1f);
   // Walked on it at the touch controls' pace.
   EXPECT_GT(walked, 8.0f);
   EXPECT_EQ(frames_off_mesh, 0);
