@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/game_controller_levels.h"
 #include "model/game_model.h"
 #include "model/mission.h"
 #include "model/mission_database.h"
@@ -22,6 +23,16 @@ std::string zone_of(const std::string& id) {
 
 bool PlayReport::observe(const engine::World& world, std::ostream& out) {
   if (world.active_scene_id() == ended_scene_id_) return false;
+  if (const auto* levels = world.find_first<GameControllerLevels>()) {
+    if (!(levels->IsWon() || levels->IsLost())) return false;
+    ended_scene_id_ = world.active_scene_id();
+    const bool won = levels->IsWon();
+    (won ? won_ : lost_) += 1;
+    out << fmt::format("level {}: level {} {} {:.1f} s, {} kills\n", plays(), GameModel::PlayedLevelIndex,
+                       won ? "won" : "lost", GameModel::TimeSurvived, GameModel::KilledEnemiesCount)
+        << std::flush;
+    return true;
+  }
   const GameController* controller = world.find_first<GameController>();
   if (!controller || !(controller->IsWon() || controller->IsLost())) return false;
   ended_scene_id_ = world.active_scene_id();
@@ -50,9 +61,9 @@ void PlayReport::write_summary(std::ostream& out) const {
     if (!MissionDatabase::IsZoneLocked(zone)) ++open;
   }
   out << fmt::format(
-      "summary: {} won, {} lost; difficulty {}; stars {}; zones open {}\n", won_, lost_,
+      "summary: {} won, {} lost; difficulty {}; stars {}; zones open {}; levels open {}\n", won_, lost_,
       GameModel::DifficultyModeSet() ? GameModel::DifficultyName() : std::string("not drawn yet"), stars,
-      open);
+      open, GameModel::LevelUnlocked());
 }
 
 }  // namespace fivezones

@@ -20,6 +20,7 @@ void Bot::before_frame(engine::World& world) {
     menus_.step(world);
     return;
   }
+  if (world.active_scene_name() == "GameLevels") menus_.step_in_level(world);
   if (hands_ == Hands::idle) return;
   if (world.active_scene_id() != play_scene_id_) {
     play_scene_id_ = world.active_scene_id();

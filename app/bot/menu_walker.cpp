@@ -40,6 +40,23 @@ bool MenuWalker::tap(engine::World& world, const std::string& name) {
   return true;
 }
 
+void MenuWalker::step_in_level(engine::World& world) {
+  if (world.active_scene_id() != scene_id_) {
+    scene_id_ = world.active_scene_id();
+    wait_frames_ = tap_pause;
+  }
+  if (wait_frames_ > 0) {
+    --wait_frames_;
+    return;
+  }
+  for (const char* button : {"GameWin/NextLevel", "GameComplete/Restart", "GameOver/Restart"}) {
+    if (button_ready(world, button)) {
+      tap(world, button);
+      return;
+    }
+  }
+}
+
 void MenuWalker::step(engine::World& world) {
   if (world.active_scene_id() != scene_id_) {
     scene_id_ = world.active_scene_id();

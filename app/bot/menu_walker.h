@@ -18,8 +18,11 @@ class MenuWalker {
 
   explicit MenuWalker(Mode mode) : mode_(mode) {}
 
-  // Once per frame before the frame runs.
+  // Once per frame before the frame runs, outside the play scenes.
   void step(engine::World& world);
+  // Once per frame in a level's play scene: after a win the next level, after a loss (or the last
+  // level won) the level again, by the buttons of the panel the HUD shows.
+  void step_in_level(engine::World& world);
   // The objective sentence of the mission last started from the map; empty before.
   const std::string& objective_sentence() const { return objective_sentence_; }
   // Every zone was looked through and none had an open mission left.

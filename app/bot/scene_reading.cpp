@@ -33,7 +33,17 @@ bool starts_with_weapon(std::string_view rest) {
 }  // namespace
 
 const engine::SceneObject* shown(const engine::World& world, std::string_view name) {
-  return world.find_object(name);
+  if (name.find('/') == std::string_view::npos) return world.find_object(name);
+  // The end of a path, where a name repeats ("GameWin/Restart", "GameOver/Restart").
+  for (const auto& object : world.objects()) {
+    if (object->is_destroyed() || !object->active_in_hierarchy()) continue;
+    const std::string path = object->path();
+    if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+        (path.size() == name.size() || path[path.size() - name.size() - 1] == '/')) {
+      return object.get();
+    }
+  }
+  return nullptr;
 }
 
 bool button_ready(const engine::World& world, std::string_view name) {

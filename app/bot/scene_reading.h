@@ -14,7 +14,7 @@ class World;
 // bars) and where things stand in the world. Nothing here changes the world.
 namespace fivezones::bot {
 
-// The first active object of that name, or null.
+// The first active object of that name, or of a path ending so ("GameWin/NextLevel"), or null.
 const engine::SceneObject* shown(const engine::World& world, std::string_view name);
 // An active button of that name that takes a tap now.
 bool button_ready(const engine::World& world, std::string_view name);

@@ -60,7 +60,7 @@ TEST_P(PlayProgram, ThreeMissionsWinTheFirstThreeAndTheNextRunPlaysTheFourth) {
   }
   EXPECT_EQ(first.output.find("mission 4:"), std::string::npos) << first.output;
   EXPECT_NE(first.output.find("summary: 3 won, 0 lost; difficulty " + difficulty +
-                              "; stars 3/6 0/7 0/7 0/7 0/7; zones open 1\n"),
+                              "; stars 3/6 0/7 0/7 0/7 0/7; zones open 1; levels open 1\n"),
             std::string::npos)
       << first.output;
   // It stopped once the map had loaded after the third win.
@@ -101,6 +101,27 @@ TEST(PlayProgramIdle, AFrameCapHitBeforeThePlaysAreDoneIsSaidAndExits1) {
   EXPECT_NE(run.output.find("stopped after 0 of 2 plays: the frame cap of 300 was reached"),
             std::string::npos)
       << run.output;
+}
+
+}  // namespace
+}  // namespace fivezones::testing
+
+namespace fivezones::testing {
+namespace {
+
+TEST(PlayProgramLevels, TheBotStartsTheHighestOpenLevelFromTheMenuAndGoesOnAfterEachEnd) {
+  TempDir data;
+  {
+    auto store = engine::SettingsStore::open(data.path() / "settings.db");
+    store->set_int("LEVEL_UNLOCKED", 3);
+  }
+  const PlayRun run = Play("--mode levels --levels 2 --data-dir " + data.path().string());
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("from scene \"Menu\""), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("level 1: level 3 "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("level 2: level "), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("level 3:"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("s of game time), scene \"GameLevels\""), std::string::npos) << run.output;
 }
 
 }  // namespace
