@@ -22,6 +22,8 @@ constexpr float hunt_range = 16.0f;
 // Gunmen shoot from afar: one this near (metres) is fought first.
 constexpr float gunman_range = 30.0f;
 const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
+// A charge at a gunman stops this near (metres).
+constexpr float charge_stop = 5.0f;
 // Nearer than this an enemy strikes: the bot steps back while it shoots.
 constexpr float back_off_range = 3.0f;
 // The aim's rays are parallel and the enemies slim: shoot when the enemy stands this close to the
@@ -209,9 +211,10 @@ PilotCommand PlayPilot::step(const engine::World& world) {
              (gunman_threat ||
               ((!target.item || fights_on_the_way) &&
                (threat_distance < fight_range || (target.found && target_distance < hunt_range))))) {
-    // Stand and shoot: the enemy nearest is the one that strikes first.
+    // Face and shoot: the enemy nearest is the one that strikes first. A gunman is charged instead:
+    // his shots hurt a running target far less, and nearer he is easier to hold in the aim.
     const engine::Vec3 direction = threat.position - at;
-    command = steer(forward, direction, false);
+    command = steer(forward, direction, gunman_threat && threat_distance > charge_stop);
     if (threat_distance < back_off_range) command.vertical = -0.6f;
     route_.clear();
   } else if (target.found) {

@@ -25,7 +25,9 @@ void Route::clear() {
 void Route::plan(const engine::World& world, const engine::Vec3& from, const engine::Vec3& to) {
   corners_.clear();
   const engine::Navigation* navigation = world.system<engine::Navigation>();
-  if (navigation) navigation->find_path(from, to, corners_);
+  // The first corner is where `from` snaps onto the mesh, which may lie a step aside (the mesh keeps
+  // off walls by a body's width): heading there first would swing the bot back and forth.
+  if (navigation && navigation->find_path(from, to, corners_)) corners_.erase(corners_.begin());
   goal_ = to;
   age_ = 0;
   planned_ = true;
