@@ -9,6 +9,7 @@
 
 #include "platform/core/world.h"
 #include "platform/nav/navigation.h"
+#include "support/engine/box_mesh.h"
 #include "support/engine/test_world.h"
 
 namespace fivezones::testing {
@@ -20,19 +21,8 @@ using engine::Vec3;
 void BuildGroundWithWall(engine::Navigation& navigation) {
   std::vector<Vec3> vertices;
   std::vector<int> indices;
-  const auto box = [&](const Vec3& min, const Vec3& max) {
-    const int base = static_cast<int>(vertices.size());
-    for (int k = 0; k < 8; ++k)
-      vertices.push_back({(k & 1) ? max.x : min.x, (k & 2) ? max.y : min.y, (k & 4) ? max.z : min.z});
-    const int faces[6][4] = {{0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2},
-                             {1, 3, 7, 5}, {0, 2, 3, 1}, {4, 5, 7, 6}};
-    for (const auto& f : faces) {
-      for (int corner : {f[0], f[1], f[2], f[0], f[2], f[3]})
-        indices.push_back(base + corner);
-    }
-  };
-  box({-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
-  box({-4.0f, 0.0f, -1.0f}, {4.0f, 2.0f, 1.0f});
+  AddBox(vertices, indices, {-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
+  AddBox(vertices, indices, {-4.0f, 0.0f, -1.0f}, {4.0f, 2.0f, 1.0f});
   ASSERT_TRUE(navigation.build_from_triangles(vertices, indices));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/base/log_capture.h"
 #include "platform/core/world.h"
 #include "platform/nav/nav_agent.h"
+#include "support/engine/box_mesh.h"
 #include "support/engine/test_world.h"
 
 namespace fivezones::testing {
@@ -17,20 +18,6 @@ namespace {
 
 using engine::NavAgent;
 using engine::Vec3;
-
-// Twelve triangles of an axis-aligned box.
-void add_box(std::vector<Vec3>& vertices, std::vector<int>& indices, const Vec3& min, const Vec3& max) {
-  const int base = static_cast<int>(vertices.size());
-  for (int k = 0; k < 8; ++k) {
-    vertices.push_back({(k & 1) ? max.x : min.x, (k & 2) ? max.y : min.y, (k & 4) ? max.z : min.z});
-  }
-  const int faces[6][4] = {{0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2},
-                           {1, 3, 7, 5}, {0, 2, 3, 1}, {4, 5, 7, 6}};
-  for (const auto& f : faces) {
-    for (int corner : {f[0], f[1], f[2], f[0], f[2], f[3]})
-      indices.push_back(base + corner);
-  }
-}
 
 float distance_xz(const Vec3& a, const Vec3& b) {
   return std::hypot(a.x - b.x, a.z - b.z);
@@ -53,8 +40,8 @@ class NavigationTest : public ::testing::Test {
   void build_ground_with_wall() {
     std::vector<Vec3> vertices;
     std::vector<int> indices;
-    add_box(vertices, indices, {-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
-    add_box(vertices, indices, {-4.0f, 0.0f, -1.0f}, {4.0f, 2.0f, 1.0f});
+    AddBox(vertices, indices, {-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
+    AddBox(vertices, indices, {-4.0f, 0.0f, -1.0f}, {4.0f, 2.0f, 1.0f});
     ASSERT_TRUE(nav->build_from_triangles(vertices, indices));
   }
 
@@ -140,8 +127,8 @@ TEST_F(NavigationTest, FoundPathGoesRoundTheWallAndEndsAsNearAsTheMeshAllows) {
   // An island across a 4 m gap: the way ends on this side's edge, facing it.
   std::vector<Vec3> vertices;
   std::vector<int> indices;
-  add_box(vertices, indices, {-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
-  add_box(vertices, indices, {14.0f, -1.0f, -10.0f}, {24.0f, 0.0f, 10.0f});
+  AddBox(vertices, indices, {-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
+  AddBox(vertices, indices, {14.0f, -1.0f, -10.0f}, {24.0f, 0.0f, 10.0f});
   ASSERT_TRUE(nav->build_from_triangles(vertices, indices));
   ASSERT_TRUE(nav->find_path({0.0f, 0.0f, 0.0f}, {18.0f, 0.0f, 2.0f}, corners));
   EXPECT_GT(corners.back().x, 9.0f);
