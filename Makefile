@@ -32,7 +32,7 @@ asan: deps
 	ctest --preset asan
 
 run: release
-	./build/release/app/fivezones play $(ARGS)
+	./build/release/app/fivezones play --missions 3 $(ARGS)
 
 bench: release
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done

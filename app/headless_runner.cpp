@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "bot/bot.h"
 #include "game/game_components.h"
 #include "model/game_world.h"
 #include "platform/base/log.h"
@@ -14,6 +15,7 @@
 #include "platform/services/application.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
+#include "play_report.h"
 
 namespace fivezones {
 
@@ -51,7 +53,9 @@ int HeadlessRunner::run(std::ostream& out) {
     out << "fivezones: the content has no scenes (" << world.content().root().string() << ")\n";
     return 1;
   }
-  const std::string& first = scenes.front();
+  const bool levels = options_.mode == PlayOptions::Mode::levels;
+  // Missions start where the build starts (the map); levels in the main menu.
+  const std::string first = levels ? std::string("Menu") : scenes.front();
   // The loader has already said what is wrong with the file; going on would play an empty world
   // and end as if all were well.
   if (!world.content().scene(first)) {
@@ -60,20 +64,42 @@ int HeadlessRunner::run(std::ostream& out) {
     return 1;
   }
   out << "fivezones: playing headless from scene \"" << first << "\" (seed " << options_.seed << ")\n";
+  bot::Bot bot(levels ? bot::MenuWalker::Mode::levels : bot::MenuWalker::Mode::missions,
+               options_.bot_plays ? bot::Bot::Hands::play : bot::Bot::Hands::idle);
+  world.set_input_source(&bot);
   world.load_scene(first);
 
+  PlayReport report;
   std::int64_t frame = 0;
   auto& app = world.services().application();
-  while ((options_.frames == 0 || frame < options_.frames) && !app.quit_requested()) {
+  const auto capped = [&] { return options_.frames != 0 && frame >= options_.frames; };
+  const auto done = [&] {
+    return options_.plays > 0 && report.plays() >= options_.plays && report.next_scene_loaded(world);
+  };
+  // A count asked for after every mission was won has nothing left to play.
+  while (!capped() && !app.quit_requested() && !done() && !bot.menus().nothing_left()) {
+    bot.before_frame(world);
     world.tick();
     ++frame;
+    report.observe(world, out);
   }
+  world.set_input_source(nullptr);
   out << "fivezones: ran " << frame << " frames (" << world.time().unscaled_time()
       << " s of game time), scene \"" << world.active_scene_name() << "\", " << world.objects().size()
       << " objects";
   if (world.content_error_count() > 0) out << ", " << world.content_error_count() << " content errors";
   out << "\n";
-  return world.content_error_count() > 0 ? 1 : 0;
+  report.write_summary(out);
+  const bool cut_short = options_.plays > 0 && !done();
+  if (cut_short) {
+    out << "fivezones: stopped after " << report.plays() << " of " << options_.plays << " plays: "
+        << (app.quit_requested() ? std::string("the game quit")
+            : bot.menus().nothing_left()
+                ? std::string("no open mission is left to play")
+                : "the frame cap of " + std::to_string(options_.frames) + " was reached")
+        << "\n";
+  }
+  return world.content_error_count() > 0 || cut_short ? 1 : 0;
 }
 
 }  // namespace fivezones

@@ -53,12 +53,30 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   fivezones::PlayOptions options;
   options.data_dir = fivezones::default_data_dir();
   CLI::App* play = app.add_subcommand("play", "Play headless, without a window");
+  std::string mode = "missions";
+  play->add_option("--mode", mode, "Where the bot plays: missions (from the map) or levels (from the menu)")
+      ->check(CLI::IsMember({"missions", "levels"}))
+      ->capture_default_str();
+  std::int64_t missions = 0;
+  std::int64_t levels = 0;
+  const auto count_range =
+      decimal_up_to(static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+  CLI::Option* missions_option =
+      play->add_option("--missions", missions, "Stop after N mission plays (won or lost)")
+          ->transform(count_range);
+  CLI::Option* levels_option =
+      play->add_option("--levels", levels, "Stop after N level plays (won or lost)")->transform(count_range);
+  std::string bot = "play";
+  play->add_option("--bot", bot, "play: the bot plays; idle: it walks the menus but never moves or fires")
+      ->check(CLI::IsMember({"play", "idle"}))
+      ->capture_default_str();
   play->add_option("--seed", options.seed, "Seed of the world's random source")
       ->transform(decimal_up_to(std::numeric_limits<std::uint64_t>::max()))
       ->capture_default_str();
-  play->add_option("--frames", options.frames, "Frames of 1/60 s to run (0: until the game quits)")
-      ->transform(decimal_up_to(static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())))
-      ->capture_default_str();
+  CLI::Option* frames_option = play->add_option("--frames", options.frames,
+                                                "Frames of 1/60 s to run at most (0: no cap; default 600 "
+                                                "without a play count, no cap with one)")
+                                   ->transform(count_range);
   play->add_option("--data-dir", options.data_dir, "Folder for stored progress")
       ->check(not_empty)
       ->capture_default_str();
@@ -82,6 +100,24 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::cout << app.help();
     return 0;
   }
+  options.mode =
+      mode == "levels" ? fivezones::PlayOptions::Mode::levels : fivezones::PlayOptions::Mode::missions;
+  // The count that goes with the mode; the other mode's count has nothing to count.
+  const bool levels_mode = options.mode == fivezones::PlayOptions::Mode::levels;
+  const CLI::Option* count_option = levels_mode ? levels_option : missions_option;
+  const CLI::Option* other_option = levels_mode ? missions_option : levels_option;
+  if (other_option->count() > 0) {
+    std::cerr << other_option->get_name() << ": counts plays of the " << (levels_mode ? "missions" : "levels")
+              << " mode, not of --mode " << mode << "\n";
+    return usage_error;
+  }
+  options.plays = levels_mode ? levels : missions;
+  if (count_option->count() > 0 && options.plays == 0) {
+    std::cerr << count_option->get_name() << ": must be at least 1\n";
+    return usage_error;
+  }
+  if (frames_option->count() == 0) options.frames = count_option->count() > 0 ? 0 : 600;
+  options.bot_plays = bot == "play";
   engine::log::Level level = engine::log::Level::warn;
   engine::log::parse_level(options.log_level, level);
   engine::log::to_console(level);

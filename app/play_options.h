@@ -8,8 +8,16 @@ namespace fivezones {
 
 // What `fivezones play` was asked to do.
 struct PlayOptions {
+  enum class Mode { missions, levels };
+
+  Mode mode = Mode::missions;
+  // Plays to run in the mode (`--missions N` or `--levels N`); 0 runs until the frame cap.
+  std::int64_t plays = 0;
+  // The bot plays (true), or walks the menus but never moves or fires in play (`--bot idle`).
+  bool bot_plays = true;
   std::uint64_t seed = 1;
-  // Frames to run at 1/60 s each; 0 runs until the game quits.
+  // Frames to run at 1/60 s each; 0 for no cap. Without `--frames`: 600 when no play count is given,
+  // no cap with one.
   std::int64_t frames = 600;
   std::filesystem::path data_dir;
   // Analytics events as JSON lines; empty for none.

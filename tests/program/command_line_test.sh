@@ -45,6 +45,19 @@ expect 2 '--frames: "" is not a whole number' play --frames "" "$data"
 expect 2 '--data-dir: must not be empty' play --frames 1 --data-dir ""
 expect 2 '--data-dir' play --frames 1 --data-dir=
 
+# The mode, the play counts and the bot take only their own values.
+expect 2 '--mode: foo not in {missions,levels}' play --mode foo --frames 1 "$data"
+expect 2 '--bot: walk not in {play,idle}' play --bot walk --frames 1 "$data"
+expect 2 '--missions: "three" is not a whole number' play --missions three "$data"
+expect 2 '--missions: "-1" is not a whole number' play --missions -1 "$data"
+expect 2 '--missions: must be at least 1' play --missions 0 "$data"
+expect 2 '--levels: must be at least 1' play --mode levels --levels 0 "$data"
+expect 2 '--levels: counts plays of the levels mode, not of --mode missions' play --levels 2 "$data"
+expect 2 '--missions: counts plays of the missions mode, not of --mode levels' play --mode levels --missions 2 "$data"
+# A play count lifts the 600-frame default; a cap hit before the plays are done exits 1.
+expect 1 'stopped after 0 of 1 plays: the frame cap of 5 was reached' play --missions 1 --frames 5 "$data"
+expect 0 'ran 600 frames' play --bot idle "$data"
+
 # A refused data folder never falls back to the folder the program was started from.
 if [ -n "$(ls -A "$work/cwd")" ]; then
   echo "FAIL: files written in the current folder: $(ls -A "$work/cwd")"

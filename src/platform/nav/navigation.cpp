@@ -335,6 +335,34 @@ bool Navigation::sample_position(const Vec3& point, float max_distance, Vec3& hi
   return true;
 }
 
+bool Navigation::find_path(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const {
+  corners.clear();
+  if (!impl_->query) return false;
+  Vec3 start_point, end_point;
+  const dtPolyRef start = impl_->nearest(from, place_extents, start_point);
+  const dtPolyRef end = impl_->nearest(to, place_extents, end_point);
+  if (!start || !end) return false;
+  std::array<dtPolyRef, max_path_polygons> polys{};
+  int count = 0;
+  if (dtStatusFailed(impl_->query->findPath(start, end, &start_point.x, &end_point.x, &impl_->filter,
+                                            polys.data(), &count, max_path_polygons)) ||
+      count == 0) {
+    return false;
+  }
+  // A partial path (the goal's polygon out of reach) ends where its last polygon comes nearest the
+  // goal: the straight path clamps its end onto that polygon.
+  std::array<float, static_cast<std::size_t>(max_path_polygons) * 3> points{};
+  int point_count = 0;
+  if (dtStatusFailed(impl_->query->findStraightPath(&start_point.x, &end_point.x, polys.data(), count,
+                                                    points.data(), nullptr, nullptr, &point_count,
+                                                    max_path_polygons))) {
+    return false;
+  }
+  for (int i = 0; i < point_count; ++i)
+    corners.push_back(to_vec3(&points[static_cast<std::size_t>(i) * 3]));
+  return !corners.empty();
+}
+
 // Every load is judged afresh: a scene left without a mesh says so once, at the load when it already
 // holds agents, else when the first agent is asked to move.
 void Navigation::on_scene_loaded(int /*scene_id*/, bool /*additive*/) {

@@ -41,6 +41,11 @@ class Navigation : public WorldSystem {
 
   // The nearest point of the mesh within `max_distance` metres of `point`, into `hit`.
   bool sample_position(const Vec3& point, float max_distance, Vec3& hit) const;
+  // The corners of the shortest walkable way from `from` to `to` (both snapped onto the mesh within a
+  // few metres), ending at `to` or, when it cannot be reached, at the reachable point nearest to it;
+  // the first corner is where `from` snaps to. False, with `corners` empty, without a mesh or when
+  // either end is off it. For planners that steer a body themselves rather than through an agent.
+  bool find_path(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;
 
   // Used by the next build.
   NavMeshSettings& settings() { return settings_; }

@@ -10,6 +10,7 @@
 #include "platform/base/log_capture.h"
 #include "platform/core/world.h"
 #include "platform/nav/nav_agent.h"
+#include "support/engine/box_mesh.h"
 #include "support/engine/test_world.h"
 
 namespace fivezones::testing {
@@ -17,20 +18,6 @@ namespace {
 
 using engine::NavAgent;
 using engine::Vec3;
-
-// Twelve triangles of an axis-aligned box.
-void add_box(std::vector<Vec3>& vertices, std::vector<int>& indices, const Vec3& min, const Vec3& max) {
-  const int base = static_cast<int>(vertices.size());
-  for (int k = 0; k < 8; ++k) {
-    vertices.push_back({(k & 1) ? max.x : min.x, (k & 2) ? max.y : min.y, (k & 4) ? max.z : min.z});
-  }
-  const int faces[6][4] = {{0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2},
-                           {1, 3, 7, 5}, {0, 2, 3, 1}, {4, 5, 7, 6}};
-  for (const auto& f : faces) {
-    for (int corner : {f[0], f[1], f[2], f[0], f[2], f[3]})
-      indices.push_back(base + corner);
-  }
-}
 
 float distance_xz(const Vec3& a, const Vec3& b) {
   return std::hypot(a.x - b.x, a.z - b.z);
@@ -53,8 +40,8 @@ class NavigationTest : public ::testing::Test {
   void build_ground_with_wall() {
     std::vector<Vec3> vertices;
     std::vector<int> indices;
-    add_box(vertices, indices, {-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
-    add_box(vertices, indices, {-4.0f, 0.0f, -1.0f}, {4.0f, 2.0f, 1.0f});
+    AddBox(vertices, indices, {-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
+    AddBox(vertices, indices, {-4.0f, 0.0f, -1.0f}, {4.0f, 2.0f, 1.0f});
     ASSERT_TRUE(nav->build_from_triangles(vertices, indices));
   }
 
@@ -113,6 +100,39 @@ TEST_F(NavigationTest, AgentWalksAroundTheWallToItsDestination) {
   EXPECT_NEAR(agent->transform().position().y, 0.0f, 0.01f);
   EXPECT_FLOAT_EQ(agent->remaining_distance(), 0.0f);
   EXPECT_TRUE(turned) << "the agent never faced where it was going";
+}
+
+TEST_F(NavigationTest, FoundPathGoesRoundTheWallAndEndsAsNearAsTheMeshAllows) {
+  std::vector<Vec3> corners;
+  EXPECT_FALSE(nav->find_path({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 6.0f}, corners)) << "no mesh yet";
+  build_ground_with_wall();
+  ASSERT_TRUE(nav->find_path({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 6.0f}, corners));
+  ASSERT_GE(corners.size(), 3u) << "straight through the wall";
+  EXPECT_LT(distance_xz(corners.front(), {0.0f, 0.0f, -6.0f}), 0.1f);
+  EXPECT_LT(distance_xz(corners.back(), {0.0f, 0.0f, 6.0f}), 0.1f);
+  float length = 0.0f;
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    length += distance_xz(corners[i - 1], corners[i]);
+    // Each leg keeps out of the wall: its middle is outside the footprint.
+    EXPECT_FALSE(inside_wall((corners[i - 1] + corners[i]) * 0.5f)) << "leg " << i;
+  }
+  EXPECT_GT(length, 13.0f);
+
+  // Off the ground: the way ends at the edge nearest the goal.
+  ASSERT_TRUE(nav->find_path({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, -13.0f}, corners));
+  EXPECT_LT(corners.back().z, -9.0f);
+  EXPECT_FALSE(nav->find_path({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, -40.0f}, corners)) << "far off the mesh";
+  EXPECT_TRUE(corners.empty());
+
+  // An island across a 4 m gap: the way ends on this side's edge, facing it.
+  std::vector<Vec3> vertices;
+  std::vector<int> indices;
+  AddBox(vertices, indices, {-10.0f, -1.0f, -10.0f}, {10.0f, 0.0f, 10.0f});
+  AddBox(vertices, indices, {14.0f, -1.0f, -10.0f}, {24.0f, 0.0f, 10.0f});
+  ASSERT_TRUE(nav->build_from_triangles(vertices, indices));
+  ASSERT_TRUE(nav->find_path({0.0f, 0.0f, 0.0f}, {18.0f, 0.0f, 2.0f}, corners));
+  EXPECT_GT(corners.back().x, 9.0f);
+  EXPECT_LT(corners.back().x, 10.0f);
 }
 
 TEST_F(NavigationTest, StopHaltsAtOnceAndResumeOrANewDestinationMovesOn) {

@@ -1,0 +1,46 @@
+#include "bot/bot.h"
+
+#include "bot/objective_goal.h"
+#include "bot/scene_reading.h"
+#include "platform/core/world.h"
+
+namespace fivezones::bot {
+namespace {
+
+bool is_play_scene(const engine::World& world) {
+  return world.active_scene_name() == "Survival" || world.active_scene_name() == "GameLevels";
+}
+
+}  // namespace
+
+void Bot::before_frame(engine::World& world) {
+  command_ = {};
+  if (!is_play_scene(world)) {
+    play_scene_id_ = -1;
+    menus_.step(world);
+    return;
+  }
+  if (world.active_scene_name() == "GameLevels") menus_.step_in_level(world);
+  if (hands_ == Hands::idle) return;
+  if (world.active_scene_id() != play_scene_id_) {
+    play_scene_id_ = world.active_scene_id();
+    goal_known_ = false;
+  }
+  if (!goal_known_) {
+    // The sentence read on the map's mission panel; else the objective icon the HUD shows.
+    ObjectiveGoal goal = ObjectiveGoal::from_sentence(menus_.objective_sentence());
+    if (goal.seek == ObjectiveGoal::Seek::unknown)
+      goal = ObjectiveGoal::from_icon(image_sprite(world, "ObjectiveIcon"));
+    goal_known_ = goal.seek != ObjectiveGoal::Seek::unknown;
+    pilot_.begin(goal);
+  }
+  command_ = pilot_.step(world);
+}
+
+void Bot::fill(engine::InputFrame& frame, std::int64_t /*frame_index*/) {
+  if (command_.horizontal != 0.0f) frame.axes["Horizontal"] = command_.horizontal;
+  if (command_.vertical != 0.0f) frame.axes["Vertical"] = command_.vertical;
+  if (command_.fire) frame.buttons_held.insert("Fire1");
+}
+
+}  // namespace fivezones::bot

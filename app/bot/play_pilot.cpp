@@ -1,0 +1,252 @@
+#include "bot/play_pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "bot/scene_reading.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+
+namespace fivezones::bot {
+namespace {
+
+using Seek = ObjectiveGoal::Seek;
+
+// An enemy nearer than this (metres) is fought wherever the bot was going.
+constexpr float fight_range = 9.0f;
+// Within this distance (metres) of its goal the bot heads straight for it.
+constexpr float direct_range = 5.0f;
+// Enemies of the asked kind are fought from this far; nearer ones come to the player anyway.
+constexpr float hunt_range = 16.0f;
+// Gunmen shoot from afar: one this near (metres) is fought first.
+constexpr float gunman_range = 30.0f;
+const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
+// A charge at a gunman stops this near (metres).
+constexpr float charge_stop = 5.0f;
+// Nearer than this an enemy strikes: the bot steps back while it shoots.
+constexpr float back_off_range = 3.0f;
+// The aim's rays are parallel and the enemies slim: shoot when the enemy stands this close to the
+// line ahead (metres), and no farther away than this.
+constexpr float aim_width = 0.6f;
+constexpr float shot_range = 60.0f;
+// Below these HUD bar values the bot fetches health or food first, from wherever it lies: a hunt
+// can take it far from the spots. Energy lasts about 110 s from full, so food is fetched early.
+constexpr float low_health = 0.45f;
+constexpr float low_energy = 0.3f;
+constexpr float supply_range = std::numeric_limits<float>::max();
+// With only a pistol, a better weapon this near is worth the walk.
+constexpr float better_weapon_range = 35.0f;
+// Frames of backing off after getting stuck, and of leaving the item it was stuck on.
+constexpr int escape_length = 40;
+constexpr int avoid_length = 600;
+// The fire button is tapped again after this many frames: a pistol shot lasts 0.2 s per tap.
+constexpr int fire_hold_frames = 12;
+
+bool is_health_pickup(std::string_view name) {
+  return name == "HealthPickup";
+}
+
+bool is_better_weapon(std::string_view name) {
+  return is_weapon_pickup(name) && !is_pistol_pickup(name);
+}
+
+// Turn (radians, positive to the right) from `forward` to `direction` on the ground plane.
+float turn_to(const engine::Vec3& forward, const engine::Vec3& direction) {
+  return std::atan2(forward.z * direction.x - forward.x * direction.z,
+                    forward.x * direction.x + forward.z * direction.z);
+}
+
+}  // namespace
+
+void PlayPilot::begin(ObjectiveGoal goal) {
+  goal_ = std::move(goal);
+  route_.clear();
+  watch_.reset();
+  avoided_.clear();
+  escape_frames_ = 0;
+  fire_frames_ = 0;
+}
+
+bool PlayPilot::avoided(const engine::Vec3& position) const {
+  return std::any_of(avoided_.begin(), avoided_.end(),
+                     [&](const Avoided& a) { return ground_distance(a.position, position) < 1.5f; });
+}
+
+void PlayPilot::Nearest::consider(const engine::SceneObject& object) {
+  const engine::Vec3 at = object.transform().position();
+  const float distance = ground_distance(from, at);
+  if (distance < best_distance) {
+    best = Target{at, item, true};
+    best_distance = distance;
+  }
+}
+
+PlayPilot::Target PlayPilot::nearest_item(const engine::World& world, const engine::Vec3& from,
+                                          bool (*wanted)(std::string_view), float within) const {
+  Nearest nearest{from, true, within};
+  for (const auto& object : world.objects()) {
+    if (!object->is_destroyed() && object->active_in_hierarchy() && wanted(object->name()) &&
+        !avoided(object->transform().position())) {
+      nearest.consider(*object);
+    }
+  }
+  return nearest.best;
+}
+
+PlayPilot::Target PlayPilot::nearest_tagged(const engine::World& world, const engine::Vec3& from,
+                                            const char* tag) const {
+  Nearest nearest{from, true};
+  for (const engine::SceneObject* object : world.find_objects_with_tag(tag)) {
+    if (!avoided(object->transform().position())) nearest.consider(*object);
+  }
+  return nearest.best;
+}
+
+PlayPilot::Target PlayPilot::nearest_enemy(const engine::World& world, const engine::Vec3& from,
+                                           const ObjectiveGoal* kind) const {
+  Nearest nearest{from, false};
+  for (const engine::SceneObject* object : world.find_objects_with_tag("Enemy")) {
+    if (!kind || kind->wants_enemy(object->name())) nearest.consider(*object);
+  }
+  return nearest.best;
+}
+
+PlayPilot::Target PlayPilot::objective_target(const engine::World& world, const engine::Vec3& from) const {
+  switch (goal_.seek) {
+    case Seek::enemies: {
+      const Target wanted = nearest_enemy(world, from, &goal_);
+      return wanted.found ? wanted : nearest_enemy(world, from, nullptr);
+    }
+    case Seek::gold:
+      return nearest_tagged(world, from, "Coins");
+    case Seek::animals:
+      return nearest_tagged(world, from, "Kitten");
+    case Seek::food:
+      return nearest_item(world, from, is_food_pickup, std::numeric_limits<float>::max());
+    case Seek::survive:
+    case Seek::unknown:
+      break;
+  }
+  return {};
+}
+
+PlayPilot::Target PlayPilot::choose_target(const engine::World& world, const engine::Vec3& from) const {
+  // The HUD shows the fire button only while a weapon is held, and the ammo bar only for one that
+  // uses ammo (not the pistols).
+  const bool armed = shown(world, "FireButton") != nullptr;
+  const bool pistol_only = armed && bar_value(world, "AmmoBar", 0.0f) <= 0.0f;
+  // Unarmed there is nothing else to do; armed, health and food come before a better weapon.
+  if (!armed) {
+    const Target weapon = nearest_item(world, from, is_weapon_pickup, std::numeric_limits<float>::max());
+    if (weapon.found) return weapon;
+  }
+  if (bar_value(world, "HealthBar", 1.0f) < low_health) {
+    Target health = nearest_item(world, from, is_health_pickup, supply_range);
+    health.urgent = true;
+    if (health.found) return health;
+  }
+  if (bar_value(world, "FoodBar", 1.0f) < low_energy) {
+    Target food = nearest_item(world, from, is_food_pickup, supply_range);
+    food.urgent = true;
+    if (food.found) return food;
+  }
+  if (pistol_only) {
+    const Target weapon = nearest_item(world, from, is_better_weapon, better_weapon_range);
+    if (weapon.found) return weapon;
+  }
+  return objective_target(world, from);
+}
+
+PilotCommand PlayPilot::steer(const engine::Vec3& forward, const engine::Vec3& direction, bool walk) {
+  const float turn = turn_to(forward, direction);
+  PilotCommand command;
+  // Full stick from half a radian off; nearer, in proportion, so the turn settles without swinging.
+  command.horizontal = std::clamp(turn / 0.5f, -1.0f, 1.0f);
+  if (walk) command.vertical = std::fabs(turn) < 0.6f ? 1.0f : std::fabs(turn) < 1.4f ? 0.3f : 0.0f;
+  return command;
+}
+
+bool PlayPilot::pulse_fire() {
+  // Held for a pistol shot's length, then let go for one frame so the next frame taps again.
+  const bool held = fire_frames_ < fire_hold_frames;
+  fire_frames_ = held ? fire_frames_ + 1 : 0;
+  return held;
+}
+
+PilotCommand PlayPilot::step(const engine::World& world) {
+  ++frame_;
+  std::erase_if(avoided_, [&](const Avoided& a) { return a.until_frame < frame_; });
+  const engine::SceneObject* player = world.find_object_with_tag("Player");
+  if (!player) return {};
+  const engine::Vec3 at = player->transform().position();
+  const engine::Vec3 forward = player->transform().forward();
+  const bool armed = shown(world, "FireButton") != nullptr;
+
+  const Target target = choose_target(world, at);
+  Target threat = nearest_enemy(world, at, nullptr);
+  float threat_distance = threat.found ? ground_distance(at, threat.position) : 1e9f;
+  // A gunman in range shoots from afar: unless another enemy is about to strike, he is the threat,
+  // whatever the bot was doing.
+  const Target gunman = nearest_enemy(world, at, &gunmen);
+  const float gunman_distance = gunman.found ? ground_distance(at, gunman.position) : 1e9f;
+  const bool gunman_threat = gunman_distance < gunman_range && threat_distance > back_off_range;
+  if (gunman_threat) {
+    threat = gunman;
+    threat_distance = gunman_distance;
+  }
+  const float target_distance = target.found ? ground_distance(at, target.position) : 0.0f;
+
+  // In a mission about enemies a detour for supplies is no reason to let them strike; in one about
+  // items, stopping for every enemy that follows would never reach the items.
+  // Fetching health or food it fights only what is about to strike.
+  const bool fights_on_the_way = (goal_.seek == Seek::enemies || goal_.seek == Seek::survive) &&
+                                 (!target.urgent || threat_distance < back_off_range);
+  PilotCommand command;
+  if (escape_frames_ > 0) {
+    --escape_frames_;
+    command.vertical = -1.0f;
+    command.horizontal = escape_turn_;
+  } else if (armed && threat.found &&
+             (gunman_threat ||
+              ((!target.item || fights_on_the_way) &&
+               (threat_distance < fight_range || (target.found && target_distance < hunt_range))))) {
+    // Face and shoot: the enemy nearest is the one that strikes first. A gunman is charged instead:
+    // his shots hurt a running target far less, and nearer he is easier to hold in the aim.
+    const engine::Vec3 direction = threat.position - at;
+    command = steer(forward, direction, gunman_threat && threat_distance > charge_stop);
+    if (threat_distance < back_off_range) command.vertical = -0.6f;
+    route_.clear();
+  } else if (target.found) {
+    // Near, straight at it: an animal on the move is caught by running at it, not at where it was.
+    const engine::Vec3 next =
+        target_distance < direct_range ? target.position : route_.next_point(world, at, target.position);
+    command = steer(forward, next - at, true);
+  }
+
+  if (escape_frames_ == 0 && watch_.stalled(at, target_distance, command.vertical > 0.5f)) {
+    escape_frames_ = escape_length;
+    escape_turn_ = -escape_turn_;
+    if (target.item) avoided_.push_back(Avoided{target.position, frame_ + avoid_length});
+    route_.clear();
+  }
+
+  // Fire at whatever enemy stands in the line ahead.
+  bool in_line = false;
+  if (armed) {
+    for (const engine::SceneObject* enemy : world.find_objects_with_tag("Enemy")) {
+      const engine::Vec3 offset = enemy->transform().position() - at;
+      const float along = offset.x * forward.x + offset.z * forward.z;
+      const float across = std::fabs(offset.x * forward.z - offset.z * forward.x);
+      if (along > 0.0f && along < shot_range && across < aim_width) {
+        in_line = true;
+        break;
+      }
+    }
+  }
+  command.fire = in_line ? pulse_fire() : false;
+  if (!in_line) fire_frames_ = 0;
+  return command;
+}
+
+}  // namespace fivezones::bot
