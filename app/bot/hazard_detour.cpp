@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "bot/scene_reading.h"
 #include "platform/core/scene_object.h"
@@ -16,6 +17,8 @@ namespace {
 // corners headed for lie a little farther out, so passing one never grazes the hazard.
 constexpr float keep_clear = 1.5f;
 constexpr float corner_room = 0.7f;
+// A corner this near (metres) counts as reached.
+constexpr float corner_reached = 0.3f;
 
 // A hazard's ground rectangle, already widened by the room kept from it.
 struct Area {
@@ -64,6 +67,19 @@ engine::Vec3 way_out(const Area& area, const engine::Vec3& from) {
   });
 }
 
+// The length of the way on from `corner` to `to`: straight when that leg keeps clear, else by way of
+// the best other corner.
+float way_on(const Area& area, const std::array<engine::Vec3, 4>& corners, const engine::Vec3& corner,
+             const engine::Vec3& to) {
+  if (!area.crossed_by(corner, to)) return ground_distance(corner, to);
+  float best = std::numeric_limits<float>::max();
+  for (const engine::Vec3& other : corners) {
+    if (&other == &corner || area.crossed_by(corner, other) || area.crossed_by(other, to)) continue;
+    best = std::min(best, ground_distance(corner, other) + ground_distance(other, to));
+  }
+  return best;
+}
+
 engine::Vec3 way_round(const Area& area, const engine::Vec3& from, const engine::Vec3& to) {
   const float left = area.min_x - corner_room;
   const float right = area.max_x + corner_room;
@@ -72,13 +88,15 @@ engine::Vec3 way_round(const Area& area, const engine::Vec3& from, const engine:
   const std::array<engine::Vec3, 4> corners = {
       engine::Vec3{left, from.y, near}, engine::Vec3{left, from.y, far}, engine::Vec3{right, from.y, near},
       engine::Vec3{right, from.y, far}};
-  // Of the corners reached without crossing the hazard, the one with the shortest way on.
+  // Of the corners reached without crossing the hazard, the one with the shortest whole way round:
+  // judged on the whole way, the choice holds from one step to the next.
   const engine::Vec3* best = nullptr;
-  float best_length = 0.0f;
+  float best_length = std::numeric_limits<float>::max();
   for (const engine::Vec3& corner : corners) {
-    if (area.crossed_by(from, corner)) continue;
-    const float length = ground_distance(from, corner) + ground_distance(corner, to);
-    if (!best || length < best_length) {
+    // The corner it stands at is passed already; the way goes on from it.
+    if (ground_distance(from, corner) < corner_reached || area.crossed_by(from, corner)) continue;
+    const float length = ground_distance(from, corner) + way_on(area, corners, corner, to);
+    if (length < best_length) {
       best = &corner;
       best_length = length;
     }
