@@ -12,8 +12,11 @@ class CameraControl : public engine::Component {
   void on_update() override;
 
   // Units per second, set within -10..10.
+  // NOLINTNEXTLINE(readability-identifier-naming): the content field name
   float cameraMoveSpeed_x = 0.0f;
+  // NOLINTNEXTLINE(readability-identifier-naming): the content field name
   float cameraMoveSpeed_y = 0.0f;
+  // NOLINTNEXTLINE(readability-identifier-naming): the content field name
   float cameraMoveSpeed_z = 0.0f;
 };
 

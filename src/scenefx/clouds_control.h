@@ -11,7 +11,9 @@ class CloudsControl : public engine::Component {
   void on_update() override;
 
   // Units per second, set within -10..10.
+  // NOLINTNEXTLINE(readability-identifier-naming): the content field name
   float cloudsMoveSpeed_x = 0.0f;
+  // NOLINTNEXTLINE(readability-identifier-naming): the content field name
   float cloudsMoveSpeed_z = 0.0f;
 };
 

@@ -1,6 +1,8 @@
 #include "scenefx/fire_light_control.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "platform/base/log.h"
 #include "platform/base/noise.h"
@@ -13,7 +15,7 @@ namespace fivezones {
 
 namespace {
 // Seeds spread the lights far apart along one axis of the noise.
-constexpr float max_noise_seed = 65000.0f;
+constexpr float kMaxNoiseSeed = 65000.0f;
 }  // namespace
 
 void FireLightControl::describe(engine::Fields& fields) {
@@ -24,7 +26,10 @@ void FireLightControl::describe(engine::Fields& fields) {
 void FireLightControl::on_start() {
   fireLight = get_component<engine::Light>();
   if (!fireLight) engine::log::warn("FireLightControl on '{}' has no Light to flicker", object().path());
-  noiseSeed = world().random().range(0.0f, max_noise_seed);
+  // A generator of the light's own, seeded by where it stands in the scene: every run flickers the
+  // same, and lighting a fire leaves the world's chances (spawns, aim) as they were.
+  engine::Random chance(std::hash<std::string>{}(object().path()));
+  noiseSeed = chance.range(0.0f, kMaxNoiseSeed);
 }
 
 void FireLightControl::on_update() {

@@ -11,7 +11,9 @@ class SunControl : public engine::Component {
   void on_update() override;
 
   // Degrees per second, set within -10..10.
+  // NOLINTNEXTLINE(readability-identifier-naming): the content field name
   float sunRotationSpeed_x = 0.0f;
+  // NOLINTNEXTLINE(readability-identifier-naming): the content field name
   float sunRotationSpeed_y = 0.0f;
 };
 
