@@ -59,24 +59,24 @@ TEST_F(Pan, VelocityEasesTowardsTheInputAndGlidesToAStop) {
 
 struct EaseCase {
   const char* fields;
-  float x;  // after 4 frames of full input
+  float x;  // after 3 frames of full input
 };
 
 class PanEase : public Pan, public ::testing::WithParamInterface<EaseCase> {};
 
 TEST_P(PanEase, MaxSpeedCapsTheStepAndBreakSpeedIsClamped) {
   Place(std::string(wide) + GetParam().fields);
-  input_.set_axis("Horizontal", 1.0f, 1, 4);
-  Frames(4);
+  input_.set_axis("Horizontal", 1.0f, 1, 3);
+  Frames(3);
   EXPECT_NEAR(Position().x, GetParam().x, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PanEase,
                          ::testing::Values(
                              // The velocity jumps to the input, then the cap holds it at 0.25.
-                             EaseCase{R"(, "maxSpeed": 0.25, "breakSpeed": 1)", 1.0f},
+                             EaseCase{R"(, "maxSpeed": 0.25, "breakSpeed": 1)", 0.75f},
                              // breakSpeed 5 reads as 1: no overshoot past the input, even under a loose cap.
-                             EaseCase{R"(, "maxSpeed": 10, "breakSpeed": 5)", 4.0f},
+                             EaseCase{R"(, "maxSpeed": 10, "breakSpeed": 5)", 3.0f},
                              // A negative breakSpeed reads as 0: the velocity never picks up.
                              EaseCase{R"(, "breakSpeed": -1)", 0.0f}));
 
