@@ -13,6 +13,7 @@
 #include "model/weapon_tables.h"
 #include "services/interstitial_integration.h"
 #include "services/privacy_policy.h"
+#include "services/screen_shot_maker.h"
 
 namespace fivezones {
 
@@ -28,6 +29,7 @@ void ResetProcessStateForTests() {
   WaypointsList::ResetForTests();
   InterstitialIntegration::ResetForTests();
   PrivacyPolicy::ResetForTests();
+  ScreenShotMaker::ResetForTests();
   MainMenuController::ResetForTests();
   MapScreenController::ResetForTests();
   NotificationWindow::ResetForTests();
