@@ -28,8 +28,10 @@ bool PlayReport::observe(const engine::World& world, std::ostream& out) {
     ended_scene_id_ = world.active_scene_id();
     const bool won = levels->IsWon();
     (won ? won_ : lost_) += 1;
-    out << fmt::format("level {}: level {} {} {:.1f} s, {} kills\n", plays(), GameModel::PlayedLevelIndex,
-                       won ? "won" : "lost", GameModel::TimeSurvived, GameModel::KilledEnemiesCount)
+    // The zone whose environment the level played in: the stored one.
+    out << fmt::format("level {}: level {} zone {} {} {:.1f} s, {} kills\n", plays(),
+                       GameModel::PlayedLevelIndex, GameModel::LastPlayedZone(), won ? "won" : "lost",
+                       GameModel::TimeSurvived, GameModel::KilledEnemiesCount)
         << std::flush;
     return true;
   }

@@ -26,6 +26,13 @@ void Bot::before_frame(engine::World& world) {
     play_scene_id_ = world.active_scene_id();
     goal_known_ = false;
   }
+  if (!goal_known_ && world.active_scene_name() == "GameLevels") {
+    // A numbered level: its finish, when the course shows one; else clearing it of gunmen.
+    const bool has_finish = shown(world, "LevelFinish") != nullptr;
+    pilot_.begin(has_finish ? ObjectiveGoal{ObjectiveGoal::Seek::finish, ""}
+                            : ObjectiveGoal{ObjectiveGoal::Seek::enemies, ""});
+    goal_known_ = true;
+  }
   if (!goal_known_) {
     // The sentence read on the map's mission panel; else the objective icon the HUD shows.
     ObjectiveGoal goal = ObjectiveGoal::from_sentence(menus_.objective_sentence());

@@ -49,7 +49,7 @@ void MenuWalker::step_in_level(engine::World& world) {
     --wait_frames_;
     return;
   }
-  for (const char* button : {"GameWin/NextLevel", "GameComplete/Restart", "GameOver/Restart"}) {
+  for (const char* button : {"GameWin/NextLevel", "GameComplete/Menu", "GameOver/Restart"}) {
     if (button_ready(world, button)) {
       tap(world, button);
       return;

@@ -8,7 +8,8 @@ namespace fivezones::bot {
 // What a mission asks of the player, as the bot reads it from the objective sentence (the map's
 // mission panel, the objective card) or from the objective icon the HUD shows.
 struct ObjectiveGoal {
-  enum class Seek { unknown, enemies, gold, animals, food, survive };
+  // `finish`: a numbered level, won on reaching its finish (or by clearing it of enemies).
+  enum class Seek { unknown, enemies, gold, animals, food, survive, finish };
 
   Seek seek = Seek::unknown;
   // For `enemies`: the name the enemies of the asked kind carry before their spawn index

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "bot/hazard_detour.h"
 #include "bot/scene_reading.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -42,6 +43,15 @@ constexpr int escape_length = 40;
 constexpr int avoid_length = 600;
 // The fire button is tapped again after this many frames: a pistol shot lasts 0.2 s per tap.
 constexpr int fire_hold_frames = 12;
+// Running for the finish, a weapon is fetched when that lengthens the way by no more than this
+// (metres): one to the side of the start is, one behind it is not.
+constexpr float weapon_detour = 15.0f;
+// The finish is out of reach when the way planned to it ends farther than this from it (metres), or
+// when the run got stuck this many times.
+constexpr float finish_reach = 3.0f;
+constexpr int finish_stall_limit = 3;
+// What the bot does when the finish is out of reach: clear the level of enemies of any kind.
+const ObjectiveGoal clearing{ObjectiveGoal::Seek::enemies, ""};
 
 bool is_health_pickup(std::string_view name) {
   return name == "HealthPickup";
@@ -66,6 +76,7 @@ void PlayPilot::begin(ObjectiveGoal goal) {
   avoided_.clear();
   escape_frames_ = 0;
   fire_frames_ = 0;
+  finish_stalls_ = 0;
 }
 
 bool PlayPilot::avoided(const engine::Vec3& position) const {
@@ -125,6 +136,7 @@ PlayPilot::Target PlayPilot::objective_target(const engine::World& world, const 
     case Seek::food:
       return nearest_item(world, from, is_food_pickup, std::numeric_limits<float>::max());
     case Seek::survive:
+    case Seek::finish:
     case Seek::unknown:
       break;
   }
@@ -174,6 +186,79 @@ bool PlayPilot::pulse_fire() {
   return held;
 }
 
+PlayPilot::Target PlayPilot::weapon_on_the_way(const engine::World& world, const engine::Vec3& from,
+                                               const engine::Vec3& goal) const {
+  if (shown(world, "FireButton") != nullptr) return {};
+  const float straight = ground_distance(from, goal);
+  Target best;
+  float best_length = straight + weapon_detour;
+  for (const auto& object : world.objects()) {
+    if (object->is_destroyed() || !object->active_in_hierarchy() || !is_weapon_pickup(object->name()))
+      continue;
+    const engine::Vec3 spot = object->transform().position();
+    if (avoided(spot)) continue;
+    const float length = ground_distance(from, spot) + ground_distance(spot, goal);
+    if (length < best_length) {
+      best = Target{spot, true, true};
+      best_length = length;
+    }
+  }
+  return best;
+}
+
+PilotCommand PlayPilot::run_for_finish(const engine::World& world, const engine::Vec3& at,
+                                       const engine::Vec3& forward, const engine::Vec3& finish) {
+  // Gunmen hurt a running player far less than one who stops to fight: it never stops, and shoots
+  // only those that come into its line on the way.
+  const Target weapon = weapon_on_the_way(world, at, finish);
+  const Target target = weapon.found ? weapon : Target{finish, false, true};
+  const float target_distance = ground_distance(at, target.position);
+  PilotCommand command;
+  if (escape_frames_ > 0) {
+    --escape_frames_;
+    command.vertical = -1.0f;
+    command.horizontal = escape_turn_;
+  } else {
+    const engine::Vec3 next =
+        target_distance < direct_range ? target.position : route_.next_point(world, at, target.position);
+    if (!weapon.found && !route_.reaches(finish_reach)) goal_ = clearing;
+    command = steer(forward, around_hazards(world, at, next) - at, true);
+  }
+  if (check_stalled(at, target, target_distance, command) && !weapon.found &&
+      ++finish_stalls_ >= finish_stall_limit)
+    goal_ = clearing;
+  command.fire = fire_in_line(world, at, forward, shown(world, "FireButton") != nullptr);
+  return command;
+}
+
+bool PlayPilot::check_stalled(const engine::Vec3& at, const Target& target, float target_distance,
+                              const PilotCommand& command) {
+  if (escape_frames_ > 0 || !watch_.stalled(at, target_distance, command.vertical > 0.5f)) return false;
+  escape_frames_ = escape_length;
+  escape_turn_ = -escape_turn_;
+  if (target.item) avoided_.push_back(Avoided{target.position, frame_ + avoid_length});
+  route_.clear();
+  return true;
+}
+
+bool PlayPilot::fire_in_line(const engine::World& world, const engine::Vec3& at, const engine::Vec3& forward,
+                             bool armed) {
+  bool in_line = false;
+  if (armed) {
+    for (const engine::SceneObject* enemy : world.find_objects_with_tag("Enemy")) {
+      const engine::Vec3 offset = enemy->transform().position() - at;
+      const float along = offset.x * forward.x + offset.z * forward.z;
+      const float across = std::fabs(offset.x * forward.z - offset.z * forward.x);
+      if (along > 0.0f && along < shot_range && across < aim_width) {
+        in_line = true;
+        break;
+      }
+    }
+  }
+  if (!in_line) fire_frames_ = 0;
+  return in_line && pulse_fire();
+}
+
 PilotCommand PlayPilot::step(const engine::World& world) {
   ++frame_;
   std::erase_if(avoided_, [&](const Avoided& a) { return a.until_frame < frame_; });
@@ -182,6 +267,11 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   const engine::Vec3 at = player->transform().position();
   const engine::Vec3 forward = player->transform().forward();
   const bool armed = shown(world, "FireButton") != nullptr;
+  if (goal_.seek == Seek::finish) {
+    const engine::SceneObject* finish = shown(world, "LevelFinish");
+    if (finish) return run_for_finish(world, at, forward, finish->transform().position());
+    goal_ = clearing;
+  }
 
   const Target target = choose_target(world, at);
   Target threat = nearest_enemy(world, at, nullptr);
@@ -224,28 +314,9 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     command = steer(forward, next - at, true);
   }
 
-  if (escape_frames_ == 0 && watch_.stalled(at, target_distance, command.vertical > 0.5f)) {
-    escape_frames_ = escape_length;
-    escape_turn_ = -escape_turn_;
-    if (target.item) avoided_.push_back(Avoided{target.position, frame_ + avoid_length});
-    route_.clear();
-  }
-
+  check_stalled(at, target, target_distance, command);
   // Fire at whatever enemy stands in the line ahead.
-  bool in_line = false;
-  if (armed) {
-    for (const engine::SceneObject* enemy : world.find_objects_with_tag("Enemy")) {
-      const engine::Vec3 offset = enemy->transform().position() - at;
-      const float along = offset.x * forward.x + offset.z * forward.z;
-      const float across = std::fabs(offset.x * forward.z - offset.z * forward.x);
-      if (along > 0.0f && along < shot_range && across < aim_width) {
-        in_line = true;
-        break;
-      }
-    }
-  }
-  command.fire = in_line ? pulse_fire() : false;
-  if (!in_line) fire_frames_ = 0;
+  command.fire = fire_in_line(world, at, forward, armed);
   return command;
 }
 

@@ -21,7 +21,9 @@ namespace fivezones::bot {
 // the HUD) it fetches one; low on health or food it fetches those; otherwise it goes for what the
 // objective asks (enemies of the kind, gold, animals, food) along the navigation mesh, and it turns
 // to face and shoots any enemy that comes near. When it gets nowhere it backs off, turns and for a
-// while leaves the item it could not reach.
+// while leaves the item it could not reach. In a numbered level it runs for the finish, fetching a
+// weapon only when one lies on the way, shooting the gunmen that come into its line as it runs and
+// keeping off the lava; it clears the level instead when the finish cannot be reached.
 class PlayPilot {
  public:
   // A play starts: what the player has been told the objective is, and nothing remembered.
@@ -59,6 +61,17 @@ class PlayPilot {
   // Of the kind given, or of any kind for none.
   Target nearest_enemy(const engine::World& world, const engine::Vec3& from, const ObjectiveGoal* kind) const;
   bool avoided(const engine::Vec3& position) const;
+  // A weapon whose fetching lengthens the way to `goal` only a little, when unarmed.
+  Target weapon_on_the_way(const engine::World& world, const engine::Vec3& from,
+                           const engine::Vec3& goal) const;
+  PilotCommand run_for_finish(const engine::World& world, const engine::Vec3& at, const engine::Vec3& forward,
+                              const engine::Vec3& finish);
+  // Backs off for a while when the watch finds the player stalled; true when it does.
+  bool check_stalled(const engine::Vec3& at, const Target& target, float target_distance,
+                     const PilotCommand& command);
+  // The fire button, pulsed while an enemy stands in the line ahead.
+  bool fire_in_line(const engine::World& world, const engine::Vec3& at, const engine::Vec3& forward,
+                    bool armed);
   // The stick turned towards `direction` from `forward`; walking when roughly facing it.
   static PilotCommand steer(const engine::Vec3& forward, const engine::Vec3& direction, bool walk);
   bool pulse_fire();
@@ -72,6 +85,8 @@ class PlayPilot {
   int escape_frames_ = 0;
   float escape_turn_ = 1.0f;
   int fire_frames_ = 0;
+  // Times the run for the finish got stuck; past a few the finish counts as out of reach.
+  int finish_stalls_ = 0;
 };
 
 }  // namespace fivezones::bot

@@ -33,6 +33,10 @@ void Route::plan(const engine::World& world, const engine::Vec3& from, const eng
   planned_ = true;
 }
 
+bool Route::reaches(float within) const {
+  return corners_.empty() || ground_distance(corners_.back(), goal_) < within;
+}
+
 engine::Vec3 Route::next_point(const engine::World& world, const engine::Vec3& from, const engine::Vec3& to) {
   if (!planned_ || ++age_ >= replan_frames || ground_distance(goal_, to) > goal_drift) plan(world, from, to);
   // The way's own end is where the mesh gets nearest the goal; the goal itself lies past it (an item

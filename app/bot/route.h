@@ -17,6 +17,8 @@ class Route {
   void clear();
   // The point to head for next on the way from `from` to `to`.
   engine::Vec3 next_point(const engine::World& world, const engine::Vec3& from, const engine::Vec3& to);
+  // Whether the way last planned ends within `within` metres of its goal (true for a straight line).
+  bool reaches(float within) const;
 
  private:
   void plan(const engine::World& world, const engine::Vec3& from, const engine::Vec3& to);

@@ -1,5 +1,6 @@
 // The program as a user runs it: `fivezones play` from a fresh data folder walks the map, plays the
 // missions the map opens one after another, and a second run goes on where the first stopped.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -121,6 +122,82 @@ TEST(PlayProgramLevels, TheBotStartsTheHighestOpenLevelFromTheMenuAndGoesOnAfter
   EXPECT_NE(run.output.find("level 1: level 3 "), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("level 2: level "), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("level 3:"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("s of game time), scene \"GameLevels\""), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace fivezones::testing
+
+namespace fivezones::testing {
+namespace {
+
+int StoredInt(const TempDir& data, const char* key) {
+  auto store = engine::SettingsStore::open(data.path() / "settings.db");
+  return store->get_int(key, -1);
+}
+
+TEST(PlayProgramLevels, FifteenPlaysFromAFreshInstallWinEveryLevelAndEndOnTheCompletePanel) {
+  TempDir data;
+  const std::string folder = "--data-dir " + data.path().string();
+  const PlayRun run = Play("--mode levels --levels 15 " + folder);
+  EXPECT_EQ(run.code, 0) << run.output;
+  for (int level = 1; level <= 15; ++level) {
+    const std::string line = fmt::format("level {}: level {} zone 0 won ", level, level);
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << " in:\n" << run.output;
+  }
+  EXPECT_NE(run.output.find("summary: 15 won, 0 lost;"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("; levels open 15\n"), std::string::npos) << run.output;
+  EXPECT_EQ(StoredInt(data, "LEVEL_UNLOCKED"), 15);
+  // After the fifteenth the complete panel showed, whose menu button the bot pressed.
+  EXPECT_NE(run.output.find("s of game time), scene \"Menu\""), std::string::npos) << run.output;
+
+  // A second run goes on from the stored level: the last, played again.
+  const PlayRun second = Play("--mode levels --levels 1 " + folder);
+  EXPECT_EQ(second.code, 0) << second.output;
+  EXPECT_NE(second.output.find("level 1: level 15 zone 0 won "), std::string::npos) << second.output;
+  EXPECT_EQ(StoredInt(data, "LEVEL_UNLOCKED"), 15);
+}
+
+TEST(PlayProgramLevels, ASecondRunPlaysTheLevelTheFirstOpened) {
+  TempDir data;
+  const std::string folder = "--data-dir " + data.path().string();
+  const PlayRun first = Play("--mode levels --levels 2 " + folder);
+  EXPECT_NE(first.output.find("level 2: level 2 zone 0 won "), std::string::npos) << first.output;
+  EXPECT_EQ(StoredInt(data, "LEVEL_UNLOCKED"), 3);
+  const PlayRun second = Play("--mode levels --levels 1 " + folder);
+  EXPECT_EQ(second.code, 0) << second.output;
+  EXPECT_NE(second.output.find("level 1: level 3 zone 0 won "), std::string::npos) << second.output;
+  EXPECT_EQ(StoredInt(data, "LEVEL_UNLOCKED"), 4);
+}
+
+// Every zone's environment plays the same course: level 1 is won in each.
+class PlayProgramLevelZone : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlayProgramLevelZone, TheFirstLevelIsWonInTheStoredZone) {
+  const int zone = GetParam();
+  TempDir data;
+  {
+    auto store = engine::SettingsStore::open(data.path() / "settings.db");
+    store->set_int("LAST_PLAYED_ZONE", zone);
+  }
+  const PlayRun run = Play("--mode levels --levels 1 --data-dir " + data.path().string());
+  EXPECT_EQ(run.code, 0) << run.output;
+  const std::string line = fmt::format("level 1: level 1 zone {} won ", zone);
+  EXPECT_NE(run.output.find(line), std::string::npos) << line << " in:\n" << run.output;
+  EXPECT_EQ(StoredInt(data, "LEVEL_UNLOCKED"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryZone, PlayProgramLevelZone, ::testing::Range(0, 5));
+
+TEST(PlayProgramLevels, TheIdleBotLosesTheFirstLevelAndOpensNoOther) {
+  TempDir data;
+  const PlayRun run = Play("--bot idle --mode levels --levels 1 --data-dir " + data.path().string());
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("level 1: level 1 zone 0 lost "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(", 0 kills\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("summary: 0 won, 1 lost;"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("; levels open 1\n"), std::string::npos) << run.output;
+  // The game-over panel's restart loads the level again.
   EXPECT_NE(run.output.find("s of game time), scene \"GameLevels\""), std::string::npos) << run.output;
 }
 
