@@ -98,6 +98,7 @@ TEST_F(ScreenShots, NeitherASceneLoadNorPausedTimeBlocksTheNextCapture) {
 TEST_F(ScreenShots, NumberingSkipsFilesAlreadyInTheDataFolderAndHeadlessWritesNone) {
   folder.write("Screens0.png", "earlier run");
   folder.write("Screens1.png", "earlier run");
+  folder.write("Screens3.png", "earlier run");
   RunSeconds(0.2f);
   ScreenShotMaker::CaptureScreenshot();
   EXPECT_EQ(Logged(2), 1) << log.text();
@@ -106,8 +107,10 @@ TEST_F(ScreenShots, NumberingSkipsFilesAlreadyInTheDataFolderAndHeadlessWritesNo
 
   RunSeconds(0.2f);
   ScreenShotMaker::CaptureScreenshot();
-  EXPECT_EQ(Logged(3), 1) << log.text();
-  EXPECT_EQ(FilesInFolder(), 2);
+  // The free number between taken ones is used, then the count moves past the next taken one.
+  EXPECT_EQ(Logged(3), 0);
+  EXPECT_EQ(Logged(4), 1) << log.text();
+  EXPECT_EQ(FilesInFolder(), 3);
 }
 
 }  // namespace
