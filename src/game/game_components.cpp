@@ -61,8 +61,10 @@
 #include "platform/core/component_registry.h"
 #include "services/dont_destroy_on_load.h"
 #include "services/interstitial_integration.h"
+#include "services/more_apps_button.h"
 #include "services/preload_stuff.h"
 #include "services/privacy_policy.h"
+#include "services/review.h"
 #include "services/screen_shot_maker.h"
 #include "services/sounds_controller.h"
 #include "services/sounds_group.h"
@@ -121,6 +123,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<DontDestroyOnLoad>("DontDestroyOnLoad");
   registry.add<PreloadStuff>("PreloadStuff");
   registry.add<ScreenShotMaker>("ScreenShotMaker");
+  registry.add<MoreAppsButton>("MoreAppsButton");
+  registry.add<Review>("Review");
   registry.add<SoundsController>("SoundsController");
   registry.add<SoundsGroup>("SoundsGroup");
   registry.add<StickmanController>("StickmanController");

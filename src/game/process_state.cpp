@@ -12,6 +12,7 @@
 #include "model/mission_database.h"
 #include "model/weapon_tables.h"
 #include "services/interstitial_integration.h"
+#include "services/more_apps_button.h"
 #include "services/privacy_policy.h"
 #include "services/screen_shot_maker.h"
 
@@ -30,6 +31,7 @@ void ResetProcessStateForTests() {
   InterstitialIntegration::ResetForTests();
   PrivacyPolicy::ResetForTests();
   ScreenShotMaker::ResetForTests();
+  MoreAppsButton::ResetForTests();
   MainMenuController::ResetForTests();
   MapScreenController::ResetForTests();
   NotificationWindow::ResetForTests();
