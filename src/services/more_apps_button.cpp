@@ -20,13 +20,13 @@ void MoreAppsButton::describe(engine::Fields& fields) {
 }
 
 void MoreAppsButton::on_start() {
-  ++_levelLoadCounter;
+  ++level_load_counter_;
   // Only pictures that have a link can be promoted; with none the button stays hidden.
   const int promos = static_cast<int>(std::min(_sprites.size(), _urls.size()));
   if (promos == 0)
     engine::log::warn("MoreAppsButton on '{}': {} pictures and {} links, nothing to promote", object().path(),
                       _sprites.size(), _urls.size());
-  if (GameModel::LastPlayedZone() >= 1 && _levelLoadCounter > kHiddenStarts && promos > 0) {
+  if (GameModel::LastPlayedZone() >= 1 && level_load_counter_ > kHiddenStarts && promos > 0) {
     _chosenPromoIndex = world().random().range(0, promos);
     if (engine::UiImage* image = _image.get())
       image->set_sprite(_sprites[static_cast<std::size_t>(_chosenPromoIndex)]);
@@ -57,7 +57,7 @@ void MoreAppsButton::OnPressMoreApps() {
 
 void MoreAppsButton::ResetForTests() {
   Instance = {};
-  _levelLoadCounter = 0;
+  level_load_counter_ = 0;
 }
 
 }  // namespace fivezones

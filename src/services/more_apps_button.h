@@ -30,14 +30,14 @@ class MoreAppsButton : public engine::Component, public engine::UiMessageHandler
   // with fewer links than pictures) opens nothing.
   void OnPressMoreApps();
   int ChosenPromoIndex() const { return _chosenPromoIndex; }
+  // Starts of any MoreAppsButton in this process; never stored.
+  static int LevelLoadCounter() { return level_load_counter_; }
 
   // Tests only: no instance and no start counted, as in a fresh process.
   static void ResetForTests();
 
   // The component that started last; empty once it is gone.
   static inline engine::Ref<MoreAppsButton> Instance;
-  // Starts of any MoreAppsButton in this process; never stored.
-  static inline int _levelLoadCounter = 0;
 
   engine::Ref<engine::SceneObject> _buttonGO;
   engine::Ref<engine::UiImage> _image;
@@ -47,6 +47,7 @@ class MoreAppsButton : public engine::Component, public engine::UiMessageHandler
 
  private:
   int _chosenPromoIndex = 0;
+  static inline int level_load_counter_ = 0;
 };
 
 }  // namespace fivezones

@@ -69,7 +69,7 @@ TEST_P(MoreAppsStarts, ShownFromTheFourthStartPastTheFirstZoneWithAPictureThatHa
 
   const bool shown = zone >= 1 && starts > 3 && lists.promos > 0;
   EXPECT_EQ(button->object().active_self(), shown);
-  EXPECT_EQ(MoreAppsButton::_levelLoadCounter, starts);
+  EXPECT_EQ(MoreAppsButton::LevelLoadCounter(), starts);
   EXPECT_EQ(MoreAppsButton::Instance.get(), button);
   if (!shown) return;
   ASSERT_LT(button->ChosenPromoIndex(), lists.promos);
