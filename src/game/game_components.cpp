@@ -25,8 +25,8 @@
 #include "gameplay/flow/game_finish_trigger.h"
 #include "gameplay/flow/game_health_decrease_trigger.h"
 #include "gameplay/flow/game_restart_trigger.h"
-#include "gameplay/flow/load_game_controller.h"
 #include "gameplay/flow/level_settings.h"
+#include "gameplay/flow/load_game_controller.h"
 #include "gameplay/flow/set_fog_n_background.h"
 #include "gameplay/hud/blood_screen.h"
 #include "gameplay/hud/game_over_ui.h"
@@ -59,8 +59,13 @@
 #include "gameplay/weapons/weapon_pickup.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "platform/core/component_registry.h"
+#include "services/dont_destroy_on_load.h"
 #include "services/interstitial_integration.h"
+#include "services/more_apps_button.h"
+#include "services/preload_stuff.h"
 #include "services/privacy_policy.h"
+#include "services/review.h"
+#include "services/screen_shot_maker.h"
 #include "services/sounds_controller.h"
 #include "services/sounds_group.h"
 
@@ -115,6 +120,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<PlayerSpawnPositions>("PlayerSpawnPositions");
   registry.add<WaypointsList>("WaypointsList");
   registry.add<PrivacyPolicy>("PrivacyPolicy");
+  registry.add<DontDestroyOnLoad>("DontDestroyOnLoad");
+  registry.add<PreloadStuff>("PreloadStuff");
+  registry.add<ScreenShotMaker>("ScreenShotMaker");
+  registry.add<MoreAppsButton>("MoreAppsButton");
+  registry.add<Review>("Review");
   registry.add<SoundsController>("SoundsController");
   registry.add<SoundsGroup>("SoundsGroup");
   registry.add<StickmanController>("StickmanController");
