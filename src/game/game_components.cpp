@@ -68,8 +68,13 @@
 #include "scenefx/rotate.h"
 #include "scenefx/set_sorting_order.h"
 #include "scenefx/sun_control.h"
+#include "services/dont_destroy_on_load.h"
 #include "services/interstitial_integration.h"
+#include "services/more_apps_button.h"
+#include "services/preload_stuff.h"
 #include "services/privacy_policy.h"
+#include "services/review.h"
+#include "services/screen_shot_maker.h"
 #include "services/sounds_controller.h"
 #include "services/sounds_group.h"
 
@@ -133,6 +138,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<PlayerSpawnPositions>("PlayerSpawnPositions");
   registry.add<WaypointsList>("WaypointsList");
   registry.add<PrivacyPolicy>("PrivacyPolicy");
+  registry.add<DontDestroyOnLoad>("DontDestroyOnLoad");
+  registry.add<PreloadStuff>("PreloadStuff");
+  registry.add<ScreenShotMaker>("ScreenShotMaker");
+  registry.add<MoreAppsButton>("MoreAppsButton");
+  registry.add<Review>("Review");
   registry.add<SoundsController>("SoundsController");
   registry.add<SoundsGroup>("SoundsGroup");
   registry.add<StickmanController>("StickmanController");

@@ -12,7 +12,9 @@
 #include "model/mission_database.h"
 #include "model/weapon_tables.h"
 #include "services/interstitial_integration.h"
+#include "services/more_apps_button.h"
 #include "services/privacy_policy.h"
+#include "services/screen_shot_maker.h"
 
 namespace fivezones {
 
@@ -28,6 +30,8 @@ void ResetProcessStateForTests() {
   WaypointsList::ResetForTests();
   InterstitialIntegration::ResetForTests();
   PrivacyPolicy::ResetForTests();
+  ScreenShotMaker::ResetForTests();
+  MoreAppsButton::ResetForTests();
   MainMenuController::ResetForTests();
   MapScreenController::ResetForTests();
   NotificationWindow::ResetForTests();
