@@ -59,6 +59,15 @@
 #include "gameplay/weapons/weapon_pickup.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "platform/core/component_registry.h"
+#include "scenefx/billboard.h"
+#include "scenefx/camera_behaviors.h"
+#include "scenefx/camera_control.h"
+#include "scenefx/clouds_control.h"
+#include "scenefx/fire_light_control.h"
+#include "scenefx/move_transform.h"
+#include "scenefx/rotate.h"
+#include "scenefx/set_sorting_order.h"
+#include "scenefx/sun_control.h"
 #include "services/dont_destroy_on_load.h"
 #include "services/interstitial_integration.h"
 #include "services/more_apps_button.h"
@@ -74,6 +83,15 @@ namespace fivezones {
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   // One line per component type, under the name content uses.
   registry.add<AutoDestruct>("AutoDestruct");
+  registry.add<Billboard>("Billboard");
+  registry.add<CameraBehaviors>("CameraBehaviors");
+  registry.add<CameraControl>("CameraControl");
+  registry.add<CloudsControl>("CloudsControl");
+  registry.add<FireLightControl>("FireLightControl");
+  registry.add<MoveTransform>("MoveTransform");
+  registry.add<Rotate>("Rotate");
+  registry.add<SetSortingOrder>("SetSortingOrder");
+  registry.add<SunControl>("SunControl");
   registry.add<BloodScreen>("BloodScreen");
   registry.add<EnemySpawner>("EnemySpawner");
   registry.add<EnemyStickman>("EnemyStickman");
