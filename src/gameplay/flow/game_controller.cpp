@@ -9,6 +9,7 @@
 #include "frontend/main_menu_controller.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/flow/objective_checks.h"
+#include "gameplay/flow/play_music.h"
 #include "gameplay/hud/game_ui_view.h"
 #include "gameplay/pickups/player_spawn_positions.h"
 #include "gameplay/player/stickman_controller.h"
@@ -38,7 +39,6 @@ constexpr const char* kOnLoadMenu = "OnLoadMenu";
 constexpr const char* kShowObjectiveScreen = "ShowObjectiveScreen";
 constexpr const char* kSetGameOverUI = "SetGameOverUI";
 
-constexpr const char* kMusicName = "Music";
 constexpr const char* kObjectiveCardPath = "FullScreenObjectiveUI";
 constexpr const char* kMapScene = "Map";
 constexpr const char* kMenuScene = "Menu";
@@ -118,7 +118,7 @@ void GameController::on_start() {
   GameModel::ResetPlayState();
   updateStep = &GameController::playingStep;
   if (GameUIView* view = _gameView.get()) view->SetGameUI();
-  CreateMusic();
+  PlayMusic::Ensure(*this, _musicPrefab);
   ChooseObjectiveCheck();
   invoke(kTryAddStartWeapon, kStartWeaponDelay, [this] { TryAddStartWeapon(); });
   invoke(kPlacePlayerAtSpawnPoint, kPlacePlayerDelay, [this] { PlacePlayerAtSpawnPoint(); });
@@ -142,16 +142,6 @@ void GameController::LogInstallAndLaunch() {
                                   {{"LaunchAppCount", std::to_string(GameModel::AppLaunchCount())}});
     GameModel::LaunchLogged = true;
   }
-}
-
-void GameController::CreateMusic() {
-  if (world().find_object(kMusicName) != nullptr) return;
-  if (_musicPrefab.empty()) {
-    engine::log::warn("GameController on '{}': no music template; playing without music", object().path());
-    return;
-  }
-  // The instance keeps the template's own name, which the win looks for.
-  world().instantiate(_musicPrefab, engine::Vec3{0.0f}, engine::quat_identity);
 }
 
 void GameController::ChooseObjectiveCheck() {
@@ -305,7 +295,7 @@ void GameController::SetGameWin() {
     mission->LogCompletedOnce();
   }
   StopPlayer();
-  if (engine::SceneObject* music = world().find_object(kMusicName)) world().destroy(music);
+  if (engine::SceneObject* music = world().find_object(PlayMusic::kObjectName)) world().destroy(music);
   invoke(kSetLoadingUI, kLoadingPanelDelay, [this] { SetLoadingUI(); });
   invoke(kOnLoadMenu, kLoadMapDelay, [this] { OnLoadMenu(); });
 }

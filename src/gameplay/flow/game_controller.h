@@ -95,7 +95,6 @@ class GameController : public engine::Component, public engine::UiMessageHandler
 
   void ChooseDifficultyOnce();
   void LogInstallAndLaunch();
-  void CreateMusic();
   void ChooseObjectiveCheck();
   void ShowWinCamera();
   void StopPlayer();

@@ -5,6 +5,7 @@
 
 #include "gameplay/enemies/enemy_base.h"
 #include "gameplay/flow/apply_level_settings.h"
+#include "gameplay/flow/play_music.h"
 #include "gameplay/hud/game_ui_view_levels.h"
 #include "model/analytics_startup.h"
 #include "model/game_model.h"
@@ -24,7 +25,6 @@ constexpr const char* kSetGameWin = "SetGameWin";
 constexpr const char* kSetGameOverUI = "SetGameOverUI";
 constexpr const char* kApplyLevelLighting = "ApplyLevelLighting";
 
-constexpr const char* kMusicName = "Music";
 constexpr const char* kMenuScene = "Menu";
 constexpr const char* kSurvivalScene = "Survival";
 
@@ -60,7 +60,7 @@ void GameControllerLevels::on_start() {
                       object().path());
   }
   SpawnFactory::LoadZoneScene();
-  CreateMusic();
+  PlayMusic::Ensure(*this, _musicPrefab);
   invoke(kApplyLevelLighting, LevelLightingDelaySeconds, [this] { ApplyLevelLighting(); });
 }
 
@@ -71,17 +71,6 @@ void GameControllerLevels::RequestLevelStartAd() {
     return;
   }
   InterstitialIntegration::ShowInterstialStartLevel();
-}
-
-void GameControllerLevels::CreateMusic() {
-  if (world().find_object(kMusicName) != nullptr) return;
-  if (_musicPrefab.empty()) {
-    engine::log::warn("GameControllerLevels on '{}': no music template; playing without music",
-                      object().path());
-    return;
-  }
-  // The instance keeps the template's own name, by which the next start finds it.
-  world().instantiate(_musicPrefab, engine::Vec3{0.0f}, engine::quat_identity);
 }
 
 void GameControllerLevels::ApplyLevelLighting() {

@@ -85,7 +85,6 @@ class GameControllerLevels : public engine::Component, public engine::UiMessageH
   void lostStep() {}
 
   void RequestLevelStartAd();
-  void CreateMusic();
   // True when the enemy list exists and every entry of it reads none.
   static bool NoEnemyLeft();
 
