@@ -8,6 +8,7 @@
 #include "gameplay/flow/ambient_light_settings.h"
 #include "gameplay/flow/apply_level_settings.h"
 #include "gameplay/flow/level_settings.h"
+#include "gameplay/flow/set_fog_n_background.h"
 #include "model/mission_database.h"
 #include "platform/base/log_capture.h"
 #include "platform/core/world.h"
@@ -41,6 +42,8 @@ TEST_P(ZoneLightingTest, TheZonesLightReachesBothPlayScenes) {
     ASSERT_NE(settings, nullptr);
     // The zone's, loaded beside the play scene.
     EXPECT_NE(settings->object().scene_id(), world().active_scene_id());
+    // The scene's fog and background marker stands beside the free preset.
+    EXPECT_NE(settings->object().get_component<SetFogNBackground>(), nullptr);
     engine::Camera* camera = engine::Camera::main(world());
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->background_color(), settings->backgroundColor);
