@@ -1,7 +1,8 @@
 // The program's command line on arbitrary arguments: the input holds them one a line. Parsing must
 // end in a usage error, help or version, or in play options that make sense; the play itself is a
 // stand-in (command_line_stand_in.cpp) that checks them.
-#include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,14 @@
 int fivezones_program_main(int argc, char** argv);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Help and usage texts would flood the fuzzer's own output.
-  static const bool quiet = std::freopen("/dev/null", "w", stdout) != nullptr;
+  // Help and usage texts would flood the fuzzer's own output; the sanitizers and the fuzzer write
+  // to the file descriptor, not these streams.
+  static std::ofstream nowhere;
+  static const bool quiet = [] {
+    std::cout.rdbuf(nowhere.rdbuf());
+    std::cerr.rdbuf(nowhere.rdbuf());
+    return true;
+  }();
   (void)quiet;
   std::vector<std::string> arguments{"fivezones"};
   std::string current;

@@ -1,9 +1,9 @@
 // Feeds every file of the folders (or the files) named on the command line to the fuzz target, so a
 // normal build checks that no input found so far crashes, hangs or trips an assertion again.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <vector>
 
@@ -14,7 +14,8 @@ namespace {
 void Feed(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::cerr << "input " << file.string() << " (" << bytes.size() << " bytes)" << std::endl;
+  // Through the descriptor: a target may have silenced the standard streams.
+  std::fprintf(stderr, "input %s (%zu bytes)\n", file.c_str(), bytes.size());
   LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
@@ -33,12 +34,12 @@ int main(int argc, char** argv) {
   }
   // An empty corpus would pass while checking nothing.
   if (files.empty()) {
-    std::cerr << "corpus replay: no input files given\n";
+    std::fputs("corpus replay: no input files given\n", stderr);
     return 1;
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files)
     Feed(file);
-  std::cerr << files.size() << " inputs replayed" << std::endl;
+  std::fprintf(stderr, "%zu inputs replayed\n", files.size());
   return 0;
 }
