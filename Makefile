@@ -76,10 +76,11 @@ crash-test: build
 # SOAK_FRAMES frames of random hands and the bot's turns under ASan and UBSan, with the play state's
 # invariants checked every frame (the suite runs 20,000 in each build).
 SOAK_FRAMES ?= 1000000
+SOAK_SEED ?= 20270102
 soak: deps
 	cmake --preset asan
 	cmake --build --preset asan --target soak_tests
-	FIVEZONES_SOAK_FRAMES=$(SOAK_FRAMES) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	FIVEZONES_SOAK_FRAMES=$(SOAK_FRAMES) FIVEZONES_SOAK_SEED=$(SOAK_SEED) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./build/asan/tests/soak_tests
 
 clean:

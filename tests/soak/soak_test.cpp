@@ -34,6 +34,13 @@ std::int64_t Frames() {
   return text != nullptr && std::atoll(text) > 0 ? std::atoll(text) : 20000;
 }
 
+// The random hands' seed; FIVEZONES_SOAK_SEED plays another game.
+std::uint32_t Seed() {
+  const char* text = std::getenv("FIVEZONES_SOAK_SEED");
+  return text != nullptr && *text != '\0' ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10))
+                                          : 20270102u;
+}
+
 // A scene with a few hundred enemies, their bodies and effects stays far below this; growth without
 // end (something made every frame and never released) goes past it within a long run.
 constexpr std::size_t object_bound = 20000;
@@ -159,7 +166,7 @@ class TakingTurns : public engine::InputSource {
 };
 
 TEST_F(Soak, RandomHandsAcrossEveryScenePlayWithoutFault) {
-  RandomHands hands(20270102);
+  RandomHands hands(Seed());
   TakingTurns input(hands);
   world().set_input_source(&input);
   world().load_scene(world().content().scene_names().front());
