@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
@@ -72,13 +73,22 @@ class EnemySpiderTest : public PlayFixture {
 TEST_F(EnemySpiderTest, SetsUpWithHealthThreeForgettingEarlierDamageAndDiesCountedInTheTotalOnly) {
   const StickmanController& player = PlacePlayer({0, 0, 40});
   EnemySpider& spider = PlaceSpider({0, 0, 0});
+  // A row of others to show the spread of sizes drawn.
+  std::vector<EnemySpider*> row{&spider};
+  for (int i = 1; i < 20; ++i)
+    row.push_back(&PlaceSpider({3.0f * static_cast<float>(i), 0, -20}));
   world().tick();
   EXPECT_FALSE(spider.IsSetUp());
   EXPECT_FALSE(Registered(spider));
-  const float scale = spider.transform().local_scale().x;
-  EXPECT_GE(scale, 1.0f);
-  EXPECT_LE(scale, 1.4f);
-  EXPECT_EQ(spider.transform().local_scale(), engine::Vec3(scale));
+  float largest = 0.0f;
+  for (const EnemySpider* each : row) {
+    const float scale = each->transform().local_scale().x;
+    EXPECT_GE(scale, 1.0f);
+    EXPECT_LE(scale, 1.4f);
+    EXPECT_EQ(each->transform().local_scale(), engine::Vec3(scale));
+    largest = std::max(largest, scale);
+  }
+  EXPECT_GT(largest, 1.3f);
   EXPECT_FLOAT_EQ(spider._characterAnimation.get()->clip("Walk")->speed(), 0.5f);
   // Before the set-up the template's health (1) counts: this hit does not kill.
   spider.GetDamage(0.9f, true);
