@@ -19,9 +19,7 @@ void TrainingEnemyActivateTrigger::on_start() {
 
 void TrainingEnemyActivateTrigger::on_trigger_enter(engine::Collider& other) {
   (void)other;
-  // The object goes only at the frame's end: later contacts of this step find the dummy awake.
-  if (fired) return;
-  fired = true;
+  // Removing the object ends its contacts at once: bodies entering in the same step wake it once.
   if (TrainingEnemy* dummy = enemy.get()) {
     dummy->set_enabled(true);
     dummy->OnActivate();

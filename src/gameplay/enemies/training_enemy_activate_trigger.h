@@ -24,9 +24,6 @@ class TrainingEnemyActivateTrigger : public engine::Component {
   engine::Ref<TrainingEnemy> enemy;
   // Switched off when the trigger starts.
   engine::Ref<engine::BoxCollider> _colliderHit;
-
- private:
-  bool fired = false;
 };
 
 }  // namespace fivezones

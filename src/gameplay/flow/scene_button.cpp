@@ -28,9 +28,7 @@ void SceneButton::ShowPressed(bool on) {
 
 void SceneButton::on_trigger_enter(engine::Collider& other) {
   (void)other;
-  // The component goes only at the frame's end: later contacts of this step find it pressed.
-  if (pressed) return;
-  pressed = true;
+  // Removing this component ends its contacts at once: bodies entering in the same step press once.
   if (engine::Animator* button = _button.get()) button->play("Press");
   if (SceneButtonActivator* activator = _activator.get()) activator->OnPress();
   if (engine::AudioSource* audio = _audio.get()) audio->play();

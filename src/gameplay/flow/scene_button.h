@@ -34,8 +34,6 @@ class SceneButton : public engine::Component {
 
  private:
   void ShowPressed(bool on);
-
-  bool pressed = false;
 };
 
 }  // namespace fivezones

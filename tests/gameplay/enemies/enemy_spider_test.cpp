@@ -178,6 +178,49 @@ TEST_F(EnemySpiderTest, AChaseStopsOnlyAfterUnbrokenSightAndAPartOfAnotherObject
   EXPECT_EQ(Balls().size(), 1u);
 }
 
+// It looks from 2 m above its feet at the player's feet, 6 m off.
+struct SightCase {
+  const char* name;
+  engine::Vec3 center;
+  engine::Vec3 size;
+  bool blocks;
+};
+
+class SpiderSight : public EnemySpiderTest, public ::testing::WithParamInterface<SightCase> {};
+
+TEST_P(SpiderSight, ItLooksFromTwoMetresUp) {
+  const SightCase& c = GetParam();
+  PlacePlayer({0, 0, 6});
+  EnemySpider& spider = PlaceRootedSpider({0, 0, 0});
+  AddWall(c.center, c.size, "Blocker");
+  SetUpPlaced();
+  RunSeconds(0.5f);
+  EXPECT_EQ(spider.CanSeeTarget(), !c.blocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blockers, SpiderSight,
+    ::testing::Values(SightCase{"ABarAtHeadHeightJustAhead", {0, 1.5f, 1.5f}, {4, 0.4f, 0.2f}, true},
+                      SightCase{"AKerbHalfway", {0, 0.15f, 3}, {4, 0.3f, 0.2f}, false}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(EnemySpiderTest, IdleAndBlindItWaitsUntilThePlayerIsTwoMetresBeyondItsReach) {
+  StickmanController& player = PlacePlayer({0, 0, 6});
+  EnemySpider& spider = PlaceRootedSpider({0, 0, 0});
+  SetUpPlaced();
+  while (spider.IsChasing() && world().time().time_since_level_load() < 3.0f)
+    world().tick();
+  ASSERT_TRUE(spider.IsIdle());
+  PlacePanel({0, 2, 3});
+  const float reach = spider.AttackDistance();
+  player.transform().set_position({0, 0, reach + 1.5f});
+  world().run_frames(3);
+  EXPECT_TRUE(spider.IsIdle());
+  player.transform().set_position({0, 0, reach + 2.5f});
+  world().tick();
+  EXPECT_TRUE(spider.IsChasing());
+}
+
 TEST_F(EnemySpiderTest, ThrowsFromItsThrowPointOnceEachTimeTheShootClipEndsWhileItSees) {
   PlacePlayer({0, 0, 7});
   EnemySpider& spider = PlaceRootedSpider({0, 0, 0});
@@ -305,6 +348,19 @@ TEST_F(EnemySpiderTest, ABallExplodesInTheFirstFramePastSevenSecondsAndTheBlastB
   RunSeconds(0.6f);
   EXPECT_TRUE(Blasts().empty());
   EXPECT_NEAR(GameModel::PlayerHealth(), 1.0f - 0.52f, 0.03f);
+}
+
+TEST_F(EnemySpiderTest, ABallStillStandsInTheFrameItsFuseReachesExactlySevenSeconds) {
+  engine::SceneObject* ball = SpawnFactory::SpawnLavaBall({0, 0.3f, 0});
+  ASSERT_NE(ball, nullptr);
+  // Frames of an eighth of a second add up to 7 s exactly.
+  for (int frame = 0; frame < 56; ++frame)
+    world().tick(0.125f);
+  ASSERT_EQ(ball->get_component<LavaBall>()->Timer(), 7.0f);
+  EXPECT_TRUE(Blasts().empty());
+  EXPECT_FALSE(ball->is_destroyed());
+  world().tick(0.125f);
+  EXPECT_EQ(Blasts().size(), 1u);
 }
 
 TEST_F(EnemySpiderTest, ABlastAwayFromThePlayerBurnsNothing) {
