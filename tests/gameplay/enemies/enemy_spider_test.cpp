@@ -100,8 +100,17 @@ TEST_F(EnemySpiderTest, SetsUpWithHealthThreeForgettingEarlierDamageAndDiesCount
   EXPECT_FLOAT_EQ(spider.Health(), 3.0f);
   EXPECT_TRUE(spider.IsChasing());
   EXPECT_EQ(spider.Target(), &player.object());
-  EXPECT_GE(spider.AttackDistance(), 8.0f);
-  EXPECT_LE(spider.AttackDistance(), 20.0f);
+  // Reaches drawn from 8 to 20 m.
+  float nearest_reach = 100.0f;
+  float farthest_reach = 0.0f;
+  for (const EnemySpider* each : row) {
+    EXPECT_GE(each->AttackDistance(), 8.0f);
+    EXPECT_LE(each->AttackDistance(), 20.0f);
+    nearest_reach = std::min(nearest_reach, each->AttackDistance());
+    farthest_reach = std::max(farthest_reach, each->AttackDistance());
+  }
+  EXPECT_LT(nearest_reach, 10.0f);
+  EXPECT_GT(farthest_reach, 18.0f);
 
   // Exactly 0 is alive; a little more kills, once.
   const engine::Vec3 spider_at = spider.transform().position();
