@@ -104,15 +104,6 @@ void EnemySpider::ShootStop() {
   GoIdle();
 }
 
-float EnemySpider::DistanceToTarget() const {
-  const engine::SceneObject* target = _target.get();
-  return target != nullptr ? glm::distance(transform().position(), target->transform().position()) : 0.0f;
-}
-
-void EnemySpider::LookAtTarget() {
-  if (const engine::SceneObject* target = _target.get()) transform().look_at(target->transform().position());
-}
-
 void EnemySpider::IdleStep() {
   if (_target.get() == nullptr) return;
   UpdateCanSeeTarget();

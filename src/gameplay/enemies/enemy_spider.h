@@ -71,8 +71,6 @@ class EnemySpider : public EnemyBase {
   void AttackStep();
   void UpdateCanSeeTarget();
   bool IsOwnPart(const engine::SceneObject* hit) const;
-  void LookAtTarget();
-  float DistanceToTarget() const;
   bool ShootClipAtRest() const;
   void Play(const char* clip);
 
