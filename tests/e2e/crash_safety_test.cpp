@@ -1,6 +1,6 @@
 // A killed process loses nothing: the program plays missions over one data folder and is killed with
 // SIGKILL at a random moment, again and again. After every kill the store's file is sound, no mission
-// it held as won is lost, no counter went back, and the next run goes on from what it holds.
+// it held as won is lost and no counter went back; a run left to finish goes on from what it holds.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +59,20 @@ pid_t Start(const std::filesystem::path& data, int seed) {
   _exit(127);
 }
 
+// One mission played to its end over the folder; what the program printed.
+std::string PlayOneMission(const std::filesystem::path& data) {
+  const std::string command =
+      std::string(FIVEZONES_PROGRAM) + " play --missions 1 --data-dir " + data.string() + " 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+    output += buffer;
+  pclose(pipe);
+  return output;
+}
+
 TEST(CrashSafety, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryWin) {
   TempDir data;
   const std::filesystem::path file = data.path() / "settings.db";
@@ -94,10 +109,24 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryWin) {
   std::cerr << killed << " kills; " << won.size() << " missions won; " << counters["APP_LAUNCH_COUNT"]
             << " launches\n";
   EXPECT_GT(killed, 0);
-  // Wins piled up across the killed runs: each went on from what the last one stored, not from the
-  // start. (One mission takes the bot a few seconds of wall time at most.)
-  EXPECT_GE(won.size(), 2u);
   EXPECT_GE(counters["APP_LAUNCH_COUNT"], 2.0);
+
+  // A run left to finish goes on from the store: it plays a mission not won yet, and afterwards the
+  // store holds that win beside every earlier one.
+  const std::string output = PlayOneMission(data.path());
+  const std::size_t at = output.find("mission 1: zone ");
+  ASSERT_NE(at, std::string::npos) << output;
+  std::istringstream line(output.substr(at + std::string("mission 1: zone ").size()));
+  int zone = -1;
+  std::string id;
+  line >> zone >> id;
+  EXPECT_FALSE(won.contains(id + "COMPLETE")) << id << " was won already:\n" << output;
+  EXPECT_NE(output.find("\" won "), std::string::npos) << output;
+  std::set<std::string> finally_won;
+  for (const auto& row : ReadStoreFile(file).rows)
+    if (IsCompletion(row)) finally_won.insert(row.key);
+  won.insert(id + "COMPLETE");
+  EXPECT_EQ(finally_won, won);
 }
 
 }  // namespace
