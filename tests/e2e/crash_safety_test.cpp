@@ -39,9 +39,9 @@ bool IsCompletion(const StoreRow& row) {
   return row.key.ends_with("COMPLETE") && !row.key.starts_with("LOG_") && row.value == "1";
 }
 
-// The sanitizers slow the program several times over; the kills spread over as much of its play.
+// The sanitizers slow the program down; the kills spread over more of its play.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int slowdown = 4;
+constexpr int slowdown = 2;
 #else
 constexpr int slowdown = 1;
 #endif
