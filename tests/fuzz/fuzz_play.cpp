@@ -20,7 +20,7 @@ constexpr int frames_after_load = 4;
 
 }  // namespace
 
-void PlayAfter(const std::function<void(engine::World&)>& load) {
+void PlayAfter(const std::function<void(engine::World&)>& load, const std::string& file) {
   engine::LogCapture log;
   ResetProcessStateForTests();
   engine::WorldConfig config;
@@ -31,11 +31,12 @@ void PlayAfter(const std::function<void(engine::World&)>& load) {
   load(*world);
   for (int frame = 0; frame < frames_after_load; ++frame)
     world->tick();
-  const bool unexplained = world->content_error_count() > 0 && !log.contains("content error in ");
+  const bool unexplained = world->content_error_count() > 0 && !log.contains("content error in " + file);
   GameWorld::Bind(nullptr);
   world.reset();
   if (unexplained) {
-    std::fputs("a content error was counted with no message naming its file\n", stderr);
+    std::fprintf(stderr, "a content error was counted with no message naming %s:\n%s\n", file.c_str(),
+                 log.text().c_str());
     std::abort();
   }
 }

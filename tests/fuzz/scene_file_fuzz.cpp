@@ -7,6 +7,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using fivezones::fuzz::FuzzContent;
   FuzzContent::instance().write("scenes/Fuzz.json", data, size);
-  fivezones::fuzz::PlayAfter([](engine::World& world) { world.load_scene("Fuzz"); });
+  fivezones::fuzz::PlayAfter([](engine::World& world) { world.load_scene("Fuzz"); }, "scenes/Fuzz.json");
   return 0;
 }

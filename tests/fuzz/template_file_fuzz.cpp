@@ -9,9 +9,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using fivezones::fuzz::FuzzContent;
   FuzzContent::instance().write("templates/Fuzz.json", data, size);
-  fivezones::fuzz::PlayAfter([](engine::World& world) {
-    world.instantiate("Fuzz");
-    world.instantiate("Fuzz", {1.0f, 0.0f, 1.0f}, engine::quat_identity);
-  });
+  fivezones::fuzz::PlayAfter(
+      [](engine::World& world) {
+        world.instantiate("Fuzz");
+        world.instantiate("Fuzz", {1.0f, 0.0f, 1.0f}, engine::quat_identity);
+      },
+      "templates/Fuzz.json");
   return 0;
 }
