@@ -12,12 +12,12 @@ void AnimatedUVs::describe(engine::Fields& fields) {
 }
 
 void AnimatedUVs::on_start() {
-  material_.bind(*this, _material);
+  material_.Bind(*this, _material);
 }
 
 void AnimatedUVs::on_late_update() {
   uvOffset += uvAnimationRate * world().time().delta();
-  material_.set_texture_offset(MaterialSlot(textureName), uvOffset);
+  material_.SetTextureOffset(MaterialSlot(textureName), uvOffset);
 }
 
 }  // namespace fivezones

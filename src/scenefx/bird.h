@@ -35,7 +35,7 @@ class Bird : public engine::Component {
  private:
   engine::Vec3 computeOffset() const;
   void onAnimatorMove();
-  void pickAnimation(engine::Animator& animator);
+  void pickAnimation(engine::Animator& own);
 
   engine::Ref<engine::Animator> animator;
   bool canPickAnim = false;

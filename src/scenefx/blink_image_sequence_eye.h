@@ -28,7 +28,7 @@ class BlinkImageSequenceEye : public engine::Component {
   // Seconds each frame stays.
   float _timePerFrame = 0.3f;
 
-  int frame_index() const { return frameIndex; }
+  int FrameIndex() const { return frameIndex; }
 
  private:
   void showFrame(int i);

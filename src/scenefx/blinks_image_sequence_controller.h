@@ -21,7 +21,7 @@ class BlinksImageSequenceController : public engine::Component {
   // Seconds: the longest pause between blinks.
   float _maxInterval = 5.0f;
 
-  float blink_interval() const { return blinkInterval; }
+  float BlinkInterval() const { return blinkInterval; }
 
  private:
   void drawInterval();

@@ -25,8 +25,6 @@ class ScrollingUVs : public engine::Component {
   bool ScrollBump = true;
   std::string bumpName = "_BumpMap";
 
-  const engine::Vec2& offset() const { return uvOffset; }
-
  private:
   engine::Vec2 uvOffset{0.0f, 0.0f};
   bool reported_ = false;

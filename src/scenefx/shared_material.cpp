@@ -8,7 +8,7 @@
 
 namespace fivezones {
 
-bool SharedMaterial::bind(engine::Component& owner, const std::string& name) {
+bool SharedMaterial::Bind(engine::Component& owner, const std::string& name) {
   users_.clear();
   auto* library = owner.world().system<engine::MaterialLibrary>();
   definition_ = library ? library->find(name) : nullptr;
@@ -34,19 +34,12 @@ void SharedMaterial::edit(Edit&& change) {
       if (engine::Material* copy = renderer->material(index)) change(*copy);
 }
 
-void SharedMaterial::set_color(const engine::Color& color) {
+void SharedMaterial::SetColor(const engine::Color& color) {
   edit([&color](engine::Material& m) { m.set_color(color); });
 }
 
-void SharedMaterial::set_texture_offset(std::string_view slot, const engine::Vec2& offset) {
+void SharedMaterial::SetTextureOffset(std::string_view slot, const engine::Vec2& offset) {
   edit([slot, &offset](engine::Material& m) { m.set_texture_offset(slot, offset); });
-}
-
-std::size_t SharedMaterial::user_count() const {
-  std::size_t count = 0;
-  for (const auto& user : users_)
-    if (user.first) ++count;
-  return count;
 }
 
 std::string_view MaterialSlot(std::string_view texture_name) {

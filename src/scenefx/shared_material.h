@@ -23,15 +23,12 @@ class SharedMaterial {
  public:
   // Finds the definition named `name` and the renderers of the world showing it. With no such
   // definition it says so, naming `owner`, and stays unbound (every edit then does nothing).
-  bool bind(engine::Component& owner, const std::string& name);
-  bool bound() const { return definition_ != nullptr; }
+  bool Bind(engine::Component& owner, const std::string& name);
 
   // The library's definition, or null when unbound.
-  const engine::Material* definition() const { return definition_; }
-  void set_color(const engine::Color& color);
-  void set_texture_offset(std::string_view slot, const engine::Vec2& offset);
-  // How many renderers show it (those found when it was bound and still there).
-  std::size_t user_count() const;
+  const engine::Material* Definition() const { return definition_; }
+  void SetColor(const engine::Color& color);
+  void SetTextureOffset(std::string_view slot, const engine::Vec2& offset);
 
  private:
   template <typename Edit>

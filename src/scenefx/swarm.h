@@ -31,7 +31,7 @@ class Swarm : public engine::Component {
   // Degrees of bobbing phase per second.
   float speed = 0.0f;
 
-  float bobbing_phase() const { return phase; }
+  float BobbingPhase() const { return phase; }
 
  private:
   engine::Vec3 computeOffset() const;

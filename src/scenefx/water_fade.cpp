@@ -12,7 +12,7 @@ void WaterFade::describe(engine::Fields& fields) {
 
 void WaterFade::on_start() {
   // Without its material the fade has nothing to do; binding has said why.
-  if (!material_.bind(*this, _material)) return;
+  if (!material_.Bind(*this, _material)) return;
   beginFadeIn();
 }
 
@@ -43,12 +43,12 @@ void WaterFade::fadeOutStep() {
 }
 
 float WaterFade::alpha() const {
-  return material_.definition() ? material_.definition()->color().a : 0.0f;
+  return material_.Definition() ? material_.Definition()->color().a : 0.0f;
 }
 
 void WaterFade::setAlpha(float a) {
   // Only alpha moves; the colour is always white.
-  material_.set_color({1.0f, 1.0f, 1.0f, a});
+  material_.SetColor({1.0f, 1.0f, 1.0f, a});
 }
 
 }  // namespace fivezones

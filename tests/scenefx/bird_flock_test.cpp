@@ -67,11 +67,11 @@ TEST(Swarm, BobsEvenWithoutBirds) {
   w.world->tick(0.0f);
   EXPECT_TRUE(w.flock().children().empty());
   auto* swarm = w.flock().get_component<Swarm>();
-  const float start_phase = swarm->bobbing_phase();
+  const float start_phase = swarm->BobbingPhase();
   const float start_y = 20.0f;
   for (int i = 0; i < 50; ++i)
     w.world->tick(0.02f);
-  const float phase = swarm->bobbing_phase();
+  const float phase = swarm->BobbingPhase();
   EXPECT_NEAR(phase - start_phase, 90.0f, 1e-2f);
   // The offset applied last is that of the phase before the last step.
   const auto offset = [](float degrees) { return 2.0f * std::sin(degrees * 0.017453292f); };

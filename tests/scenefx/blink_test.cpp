@@ -81,7 +81,7 @@ std::pair<float, float> PauseRange(float max_interval) {
   int blinks = 0;
   auto* eye = world->find_object("Eye")->get_component<BlinkImageSequenceEye>();
   for (int i = 0; i < 200; ++i) {
-    const float pause = controller->blink_interval();
+    const float pause = controller->BlinkInterval();
     lowest = std::min(lowest, pause);
     highest = std::max(highest, pause);
     // Step just past the pause: the eyes blink and a new pause is drawn.

@@ -72,6 +72,10 @@ TEST_F(ShippedZoneEffects, TheFinishFlagWavesOnceSomethingPasses) {
   world().run_frames(3);
   EXPECT_TRUE(flag->enabled());
   EXPECT_EQ(sensor->get_component<AnimationTrigger>(), nullptr);
+  // Meanwhile the lava's surface has crept on: 63 frames at 0.05 a second.
+  const engine::Material* lava =
+      world().find_object("LavaSurface")->get_component<engine::Renderer>()->material();
+  EXPECT_GT(lava->texture_offset("main").y, 0.04f);
 }
 
 class ShippedMenuEffects : public GameFixture {
