@@ -16,8 +16,9 @@ namespace {
 struct BlinkCase {
   std::string frames;  // the eye's sequence as JSON
   // What the eye shows after each frame of 0.25 s (a texture name, or "-" while hidden), the first
-  // blink starting in frame 1. `_timePerFrame` is 0.3 s.
+  // blink starting in frame 1.
   std::vector<std::string> shown;
+  float time_per_frame = 0.3f;
 };
 
 class EyeBlink : public ::testing::TestWithParam<BlinkCase> {};
@@ -35,7 +36,8 @@ TEST_P(EyeBlink, FlipsThroughItsFramesThenHides) {
   RegisterGameComponents(world->registry());
   ASSERT_TRUE(world->load_objects(R"({"objects": [{"name": "Eye", "components": [
       {"type": "Renderer", "materials": ["Eye"]},
-      {"type": "BlinkImageSequenceEye", "_timePerFrame": 0.3, "_eyeAnimationSequence": )" +
+      {"type": "BlinkImageSequenceEye", "_timePerFrame": )" +
+                                      std::to_string(c.time_per_frame) + R"(, "_eyeAnimationSequence": )" +
                                       c.frames + "}]}]}",
                                   "fx"));
   world->tick(0.25f);
@@ -62,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Sequences, EyeBlink,
                              BlinkCase{R"(["shut"])", {"shut", "shut", "-", "-", "shut", "-", "-", "-"}},
                              BlinkCase{R"(["half", "shut", "open"])",
                                        {"half", "half", "shut", "shut", "open", "open", "-", "-", "half",
-                                        "shut", "shut", "open", "open", "-", "-", "-"}}));
+                                        "shut", "shut", "open", "open", "-", "-", "-"}},
+                             // A timer exactly at `_timePerFrame` has not passed it yet.
+                             BlinkCase{R"(["a", "b"])",
+                                       {"a", "a", "a", "b", "b", "b", "-", "-", "a", "b", "b", "b", "-", "-",
+                                        "-", "-"},
+                                       0.5f}));
 
 // A controller with the given `_maxInterval`, over its first 200 pauses: the shortest and longest.
 std::pair<float, float> PauseRange(float max_interval) {
@@ -99,6 +106,10 @@ TEST(BlinksImageSequenceController, PausesRunFromHalfTheLongestTruncatedToIt) {
   EXPECT_LT(low5, 2.1f);
   EXPECT_LE(high5, 5.0f);
   EXPECT_GT(high5, 4.9f);
+  const auto [low4, high4] = PauseRange(4.0f);
+  EXPECT_GE(low4, 2.0f);
+  EXPECT_LT(low4, 2.1f);
+  EXPECT_LE(high4, 4.0f);
   // Half of 1 truncates to 0: a blink may follow at once.
   const auto [low1, high1] = PauseRange(1.0f);
   EXPECT_GE(low1, 0.0f);
