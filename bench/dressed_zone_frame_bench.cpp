@@ -43,6 +43,16 @@ void BM_DressedZoneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DressedZoneFrame)->Unit(benchmark::kMicrosecond);
 
+// The same world with nothing in it: what a frame costs before any dressing.
+void BM_UndressedFrame(benchmark::State& state) {
+  auto world = bench::MakeGameWorld();
+  world->tick();
+  for (auto _ : state)
+    world->tick();
+  fivezones::GameWorld::Bind(nullptr);
+}
+BENCHMARK(BM_UndressedFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -20,8 +20,8 @@ void AnimationTrigger::on_start() {
 }
 
 void AnimationTrigger::on_trigger_enter(engine::Collider& /*other*/) {
-  // Several colliders can enter in one step; the first one removes the component.
-  if (is_destroyed()) return;
+  // Several colliders can enter in one step: the first one removes the component, and a destroyed
+  // component gets no further hook, so the others do nothing.
   if (engine::Animator* a = _animator.get()) a->set_enabled(true);
   world().destroy(this);
 }
