@@ -4,6 +4,7 @@
 
 #include "game/game_components.h"
 #include "platform/anim/animator.h"
+#include "platform/base/log_capture.h"
 #include "platform/core/world.h"
 #include "platform/input/scripted_input.h"
 #include "platform/ui/ui_button.h"
@@ -59,6 +60,28 @@ TEST(AnimationActivator, AButtonFiresClickTrigger) {
   world->find_object("Toggle")->get_component<engine::UiButton>()->press();
   world->tick();
   EXPECT_EQ(world->find_object("Panel")->get_component<engine::Animator>()->current_state(), "Hidden");
+}
+
+// Without an animator to drive, each says so and a press or an entry changes nothing else.
+TEST(AnimationActivator, WithoutAnAnimatorItSaysSoAndIgnoresPresses) {
+  engine::LogCapture log;
+  testing::TestContent content;
+  auto world =
+      MakeWorld(content, std::string(R"({"name": "Panel", "components": [{"type": "AnimationActivator"}]},
+    {"name": "Toggle", "components": [{"type": "Button", "on_click": [{"target": "Panel", "method": "PlayToggleAnimation"}]}]},
+    {"name": "Door", "components": [)") +
+                             kDoorAnimator + R"(]},
+    {"name": "Sensor", "components": [{"type": "BoxCollider", "size": [4, 2, 4], "is_trigger": true},
+      {"type": "AnimationTrigger", "_animator": "Door"}]})");
+  world->tick();
+  world->destroy(world->find_object("Door"));
+  world->find_object("Toggle")->get_component<engine::UiButton>()->press();
+  ASSERT_TRUE(world->load_objects(
+      R"({"objects": [{"name": "Crate", "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}]})",
+      "crate"));
+  world->run_frames(3);
+  EXPECT_TRUE(log.contains("AnimationActivator on 'Panel' has no Animator")) << log.text();
+  EXPECT_EQ(world->find_object("Sensor")->get_component<AnimationTrigger>(), nullptr);
 }
 
 // The level button tints green when a controller selects it, white again when it leaves; with no
