@@ -61,7 +61,7 @@ int HeadlessRunner::run(std::ostream& out) {
   if (!options_.scene.empty() && std::find(scenes.begin(), scenes.end(), options_.scene) == scenes.end()) {
     out << "fivezones: --scene \"" << options_.scene << "\" is not a scene of the build's list ("
         << world.content().root().string() << "/scenes/index.json)\n";
-    return kUsageError;
+    return usage_error;
   }
   // Missions start where the build starts (the map); levels in the main menu; or where asked.
   const std::string first = !options_.scene.empty() ? options_.scene
@@ -91,7 +91,7 @@ int HeadlessRunner::run(std::ostream& out) {
   while (!capped() && !app.quit_requested() && !done() && !bot.menus().nothing_left()) {
     bot.before_frame(world);
     world.tick();
-    if (options_.editor) EditorKeys::AfterFrame(world);
+    if (options_.editor) EditorKeys::after_frame(world);
     ++frame;
     report.observe(world, out);
   }

@@ -11,10 +11,10 @@ namespace fivezones {
 // exit code.
 class HeadlessRunner {
  public:
-  static constexpr int kUsageError = 2;
+  static constexpr int usage_error = 2;
 
   explicit HeadlessRunner(PlayOptions options) : options_(std::move(options)) {}
-  // Exit codes: 0 a clean run, 1 content errors or plays cut short, kUsageError a --scene the build
+  // Exit codes: 0 a clean run, 1 content errors or plays cut short, usage_error a --scene the build
   // does not list.
   int run(std::ostream& out);
 

@@ -6,8 +6,8 @@
 
 namespace fivezones {
 
-void EditorKeys::AfterFrame(engine::World& world) {
-  if (world.input().get_key_down(kScreenshotKey)) ScreenShotMaker::CaptureScreenshot();
+void EditorKeys::after_frame(engine::World& world) {
+  if (world.input().get_key_down(screenshot_key)) ScreenShotMaker::CaptureScreenshot();
 }
 
 }  // namespace fivezones

@@ -12,9 +12,9 @@ namespace fivezones {
 class EditorKeys {
  public:
   // Saves a screenshot (ScreenShotMaker, which itself does nothing outside the editor).
-  static constexpr std::string_view kScreenshotKey = "F12";
+  static constexpr std::string_view screenshot_key = "F12";
 
-  static void AfterFrame(engine::World& world);
+  static void after_frame(engine::World& world);
 };
 
 }  // namespace fivezones

@@ -25,20 +25,20 @@ void ScenesMenu::on_create() {
 }
 
 void ScenesMenu::OnGUI(engine::ImmediateGui& gui) {
-  for (std::size_t i = 0; i < sceneNames.size(); ++i) {
-    const std::string& name = sceneNames[i];
+  for (std::size_t i = 0; i < scene_names_.size(); ++i) {
+    const std::string& name = scene_names_[i];
     gui.set_color(IsHeading(name) ? kHeadingColor : kSceneColor);
     if (name.empty()) continue;
     const float y =
-        static_cast<float>(margin) + (buttonHeight + static_cast<float>(margin)) * static_cast<float>(i);
-    const engine::ScreenRect rect{static_cast<float>(margin) + kColumnX, y, kButtonWidth, buttonHeight};
+        static_cast<float>(kMargin) + (kButtonHeight + static_cast<float>(kMargin)) * static_cast<float>(i);
+    const engine::ScreenRect rect{static_cast<float>(kMargin) + kColumnX, y, kButtonWidth, kButtonHeight};
     // A name the build does not list is reported by the loader, and the current scene stays.
     if (gui.button(rect, name) && !IsHeading(name)) world().load_scene(name);
   }
 }
 
 void ScenesMenu::ResetForTests() {
-  sceneNames = {"MainCharacter", "BadGuy"};
+  scene_names_ = {"MainCharacter", "BadGuy"};
 }
 
 }  // namespace fivezones

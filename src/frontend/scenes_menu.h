@@ -12,17 +12,15 @@ class ImmediateGui;
 
 namespace fivezones {
 
-// A developer aid: a column of immediate-mode buttons, one per name of sceneNames, each loading the
+// A developer aid: a column of immediate-mode buttons, one per name of SceneNames(), each loading the
 // scene of its name in place of the current one. A name holding "{" is a green heading that loads
 // nothing; an empty name gets no button. The drawing colour is left as the last name set it.
 class ScenesMenu : public engine::Component {
  public:
-  // The names listed, in order; the same for every menu of the process.
-  static inline std::vector<std::string> sceneNames = {"MainCharacter", "BadGuy"};
   // Height of one button, in GUI pixels.
-  static constexpr float buttonHeight = 30.1f;
+  static constexpr float kButtonHeight = 30.1f;
   // Gap before the first button and between buttons, and the extra left offset, in GUI pixels.
-  static constexpr int margin = 5;
+  static constexpr int kMargin = 5;
   static constexpr float kColumnX = 750.0f;
   static constexpr float kButtonWidth = 150.0f;
 
@@ -31,8 +29,14 @@ class ScenesMenu : public engine::Component {
   // One pass of the column.
   void OnGUI(engine::ImmediateGui& gui);
 
+  // The names listed, in order; one list for every menu of the process.
+  static std::vector<std::string>& SceneNames() { return scene_names_; }
+
   // Tests only: the list as a fresh process has it.
   static void ResetForTests();
+
+ private:
+  static inline std::vector<std::string> scene_names_ = {"MainCharacter", "BadGuy"};
 };
 
 }  // namespace fivezones

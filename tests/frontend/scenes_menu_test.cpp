@@ -70,7 +70,7 @@ TEST_F(ScenesMenuTest, APressLoadsTheSceneOfThatName) {
 }
 
 TEST_F(ScenesMenuTest, HeadingsAreGreenAndLoadNothingAndEmptyNamesLeaveAGap) {
-  ScenesMenu::sceneNames = {"{Dev}", "", "BadGuy", "{End}"};
+  ScenesMenu::SceneNames() = {"{Dev}", "", "BadGuy", "{End}"};
   world().load_scene("MainCharacter");
   world().run_frames(2);
   ExpectButton("{Dev}", 5.0f, kGreen);
@@ -86,7 +86,7 @@ TEST_F(ScenesMenuTest, HeadingsAreGreenAndLoadNothingAndEmptyNamesLeaveAGap) {
 }
 
 TEST_F(ScenesMenuTest, ANameTheBuildDoesNotListIsLoggedAndTheSceneStays) {
-  ScenesMenu::sceneNames = {"NoSuchScene"};
+  ScenesMenu::SceneNames() = {"NoSuchScene"};
   world().load_scene("MainCharacter");
   world().run_frames(2);
   engine::LogCapture log;

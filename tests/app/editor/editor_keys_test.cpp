@@ -37,7 +37,7 @@ class EditorKeysTest : public GameFixture {
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
       world().tick();
-      EditorKeys::AfterFrame(world());
+      EditorKeys::after_frame(world());
     }
   }
   int Logged(int number) const {
