@@ -9,9 +9,7 @@
 
 #include "platform/base/log_capture.h"
 #include "platform/core/world.h"
-#include "platform/ui/immediate_gui.h"
-#include "platform/ui/ui_driver.h"
-#include "support/game/game_fixture.h"
+#include "support/game/dev_panel_fixture.h"
 
 namespace fivezones::testing {
 namespace {
@@ -19,15 +17,8 @@ namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
 
-class ScenesMenuTest : public GameFixture {
+class ScenesMenuTest : public DevPanelFixture {
  protected:
-  engine::ImmediateGui& gui() { return *world().system<engine::ImmediateGui>(); }
-  // The button of that caption drawn in the last pass, or null.
-  const engine::ImmediateGui::DrawnButton* Drawn(const std::string& label) {
-    for (const auto& button : gui().buttons_drawn())
-      if (button.label == label) return &button;
-    return nullptr;
-  }
   void ExpectButton(const std::string& label, float y, const engine::Color& color) {
     const auto* button = Drawn(label);
     ASSERT_NE(button, nullptr) << label;
@@ -36,10 +27,6 @@ class ScenesMenuTest : public GameFixture {
     EXPECT_FLOAT_EQ(button->rect.width, 150.0f) << label;
     EXPECT_FLOAT_EQ(button->rect.height, 30.1f) << label;
     EXPECT_EQ(button->color, color) << label;
-  }
-  void Press(const std::string& label) {
-    engine::ui::click_gui(world(), label);
-    world().run_frames(2);
   }
 };
 

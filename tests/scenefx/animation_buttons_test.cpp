@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "dev_panel_fixture.h"
 #include "platform/anim/clip_animation.h"
 #include "platform/base/log_capture.h"
 #include "platform/core/scene_object.h"
+#include "support/game/dev_panel_fixture.h"
 
 namespace fivezones::testing {
 namespace {

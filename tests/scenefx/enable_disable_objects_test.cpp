@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "dev_panel_fixture.h"
 #include "platform/core/scene_object.h"
+#include "support/game/dev_panel_fixture.h"
 
 namespace fivezones::testing {
 namespace {

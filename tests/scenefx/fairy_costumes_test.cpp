@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "dev_panel_fixture.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/renderer.h"
+#include "support/game/dev_panel_fixture.h"
 
 namespace fivezones::testing {
 namespace {

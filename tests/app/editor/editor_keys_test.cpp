@@ -58,14 +58,14 @@ TEST_F(EditorKeysTest, InsideTheEditorF12SavesNumberedScreenshotsATenthOfASecond
   application().set_editor(true);
   input.press_key("F12", 30);
   input.press_key("F12", 33);     // 0.05 s later: throttled
+  input.press_key("F12", 37);     // 0.12 s after the first: taken
   input.hold_key("F12", 60, 80);  // held: one press
   input.press_key("F12", 90);
   RunFrames(100);
-  EXPECT_EQ(Logged(0), 1) << log.text();
-  EXPECT_EQ(Logged(1), 1) << log.text();
-  EXPECT_EQ(Logged(2), 1) << log.text();
-  EXPECT_EQ(Logged(3), 0) << log.text();
-  EXPECT_EQ(ScreenShotMaker::ScreenshotCount, 3);
+  for (int number = 0; number < 4; ++number)
+    EXPECT_EQ(Logged(number), 1) << number << "\n" << log.text();
+  EXPECT_EQ(Logged(4), 0) << log.text();
+  EXPECT_EQ(ScreenShotMaker::ScreenshotCount, 4);
   EXPECT_TRUE(FolderEmpty()) << "headless, no file is written";
 }
 
