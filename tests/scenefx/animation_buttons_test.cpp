@@ -28,7 +28,7 @@ class AnimationButtonsTest : public DevPanelFixture {
     return count;
   }
   // A character of `clips` clips "C0".."C<n-1>" with the panel listing them, "C1" hidden.
-  void BuildCharacter(int clips, const std::string& particles = "[]") {
+  void BuildCharacter(int clips, const std::string& particles = "[]", const std::string& panel = "") {
     std::string list;
     for (int i = 0; i < clips; ++i)
       list += (i ? ", " : "") + std::string(R"({"name": "C)") + std::to_string(i) + R"(", "length": 0.5})";
@@ -37,7 +37,7 @@ class AnimationButtonsTest : public DevPanelFixture {
                               list + R"(]},
         {"type": "AnimationButtons", "characterAnimation": "Dummy", "hiddenAnimsList": ["C1"],
          "animsWithParticles": )" +
-                              particles + R"(, "horizontalButtonOffset": 40}]}]})";
+                              particles + R"(, "horizontalButtonOffset": 40)" + panel + "}]}]}";
     ASSERT_TRUE(world().load_objects(scene, "many clips"));
     world().run_frames(2);
   }
@@ -125,6 +125,16 @@ TEST_F(AnimationButtonsTest, TheIdleClipReturnsOnlyWhenAskedFor) {
     EXPECT_EQ(animation.is_playing("Idle"), c.reverts) << c.scene << " after " << length << " s";
     EXPECT_EQ(animation.is_playing(), c.reverts) << c.scene;
   }
+}
+
+TEST_F(AnimationButtonsTest, AMissingIdleClipIsReportedOnceAndNothingPlays) {
+  engine::LogCapture log;
+  // The idle clip keeps its default name, "Idle0", which this character does not have.
+  BuildCharacter(3, "[]", R"(, "revertToIdleAfterAnim": true)");
+  Press("C2");
+  world().run_frames(60);
+  EXPECT_FALSE(Animation("Dummy").is_playing());
+  EXPECT_EQ(log.count("Idle0"), 1) << log.text();
 }
 
 }  // namespace
