@@ -67,7 +67,9 @@ TEST_F(ScenesMenuTest, HeadingsAreGreenAndLoadNothingAndEmptyNamesLeaveAGap) {
   // The colour is left as the last name set it.
   EXPECT_EQ(gui().color(), kGreen);
   const int scene = world().active_scene_id();
+  engine::LogCapture log;
   Press("{Dev}");
+  EXPECT_FALSE(log.contains("cannot load scene")) << "a heading asks for no scene: " << log.text();
   EXPECT_EQ(world().active_scene_id(), scene);
   EXPECT_EQ(world().active_scene_name(), "MainCharacter");
 }

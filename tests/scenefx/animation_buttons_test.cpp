@@ -137,5 +137,19 @@ TEST_F(AnimationButtonsTest, AMissingIdleClipIsReportedOnceAndNothingPlays) {
   EXPECT_EQ(log.count("Idle0"), 1) << log.text();
 }
 
+TEST_F(AnimationButtonsTest, APressStopsTheClipsOfEveryLayer) {
+  ASSERT_TRUE(world().load_objects(R"({"objects": [{"name": "Waver", "components": [
+      {"type": "Animation", "default_clip": "Wave", "clips": [
+        {"name": "Wave", "length": 1, "wrap": "loop", "layer": 1}, {"name": "Bow", "length": 1}]},
+      {"type": "AnimationButtons", "characterAnimation": "Waver"}]}]})",
+                                   "two layers"));
+  world().run_frames(2);
+  engine::ClipAnimation& waver = Animation("Waver");
+  ASSERT_TRUE(waver.is_playing("Wave"));
+  Press("Bow");
+  EXPECT_TRUE(waver.is_playing("Bow"));
+  EXPECT_FALSE(waver.is_playing("Wave")) << "the other layer's clip stops too";
+}
+
 }  // namespace
 }  // namespace fivezones::testing
