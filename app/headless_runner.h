@@ -7,8 +7,8 @@
 namespace fivezones {
 
 // Plays the game without a window: a world over the content and the data folder, started at the
-// build's first scene (or the one --scene names) and run for a fixed number of frames of 1/60 s. Returns the
-// exit code.
+// build's first scene (or the one --scene names) and run for a fixed number of frames of 1/60 s.
+// Returns the exit code.
 class HeadlessRunner {
  public:
   static constexpr int usage_error = 2;
