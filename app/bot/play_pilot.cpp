@@ -290,8 +290,8 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   // In a mission about enemies a detour for supplies is no reason to let them strike; in one about
   // items, stopping for every enemy that follows would never reach the items.
   // Fetching health or food it fights only what is about to strike.
-  const bool fights_on_the_way = (goal_.seek == Seek::enemies || goal_.seek == Seek::survive) &&
-                                 (!target.urgent || threat_distance < back_off_range);
+  const bool fights_on_the_way =
+      (goal_.seek == Seek::enemies || goal_.seek == Seek::survive) && !target.urgent;
   PilotCommand command;
   if (escape_frames_ > 0) {
     --escape_frames_;
@@ -306,6 +306,9 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     const engine::Vec3 direction = threat.position - at;
     command = steer(forward, direction, gunman_threat && threat_distance > charge_stop);
     if (threat_distance < back_off_range) command.vertical = -0.6f;
+    // A gunman hits a moving player for a quarter of what he does to one standing: near him the bot
+    // backs away at full pace while it holds him in the aim.
+    if (gunman_threat && threat_distance <= charge_stop) command.vertical = -1.0f;
     route_.clear();
   } else if (target.found) {
     // Near, straight at it: an animal on the move is caught by running at it, not at where it was.
