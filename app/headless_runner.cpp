@@ -93,8 +93,8 @@ int HeadlessRunner::run(std::ostream& out) {
   if (world.content_error_count() > 0) out << ", " << world.content_error_count() << " content errors";
   out << "\n";
   report.write_summary(out);
+  if (options_.plays > 0 || options_.all) report.write_table(out);
   if (options_.all) {
-    report.write_table(out);
     const bool finished = levels ? done() : bot.menus().nothing_left();
     if (finished && report.past_bound().empty()) return world.content_error_count() > 0 ? 1 : 0;
     out << "fivezones: not all " << (levels ? "levels" : "missions") << " won: "

@@ -11,7 +11,7 @@ namespace {
 constexpr float kStart = 120.0f;
 // Per kill of any kind: enemies come from 80 to 160 m away once the opening wave is gone. A kill of
 // the asked kind takes as many kills as the spawns hold enemies per one of that kind.
-constexpr float kPerKill = 10.0f;
+constexpr float kPerKill = 12.0f;
 // Per kilogram of gold, per animal caught, per snack eaten: walks between the spots.
 constexpr float kPerKilogram = 30.0f;
 constexpr float kPerAnimal = 20.0f;

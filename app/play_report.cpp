@@ -89,7 +89,7 @@ bool PlayReport::observe(const engine::World& world, std::ostream& out) {
   }
   if (levels) {
     if (!(levels->IsWon() || levels->IsLost())) {
-      check_bound(world);
+      if (levels->IsPlaying()) check_bound(world);
       return false;
     }
     ended_scene_id_ = world.active_scene_id();
@@ -105,7 +105,8 @@ bool PlayReport::observe(const engine::World& world, std::ostream& out) {
     return true;
   }
   if (!(controller->IsWon() || controller->IsLost())) {
-    check_bound(world);
+    // Before its playing step the play state still holds the last play's time.
+    if (controller->IsPlaying()) check_bound(world);
     return false;
   }
   ended_scene_id_ = world.active_scene_id();
@@ -141,13 +142,15 @@ void PlayReport::write_summary(std::ostream& out) const {
 
 void PlayReport::write_table(std::ostream& out) const {
   constexpr std::string_view row = "{:<4}  {:<8}  {:<27}  {:<6}  {:>6}  {:>8}  {:>8}  {:>5}  {:>5}\n";
-  out << fmt::format(fmt::runtime(row), "zone", "play", "objective", "result", "bound", "game s", "wall ms",
+  out << fmt::format(fmt::runtime(row), "zone", "mission", "objective", "result", "bound", "game s", "wall ms",
                      "kills", "plays");
   double game_seconds = 0.0;
   std::int64_t wall_ms = 0;
   int kills = 0;
   for (const Entry& e : entries_) {
-    out << fmt::format(fmt::runtime(row), e.zone, e.name, e.objective, e.won ? "won" : "LOST",
+    // Won past the bound is no better than lost.
+    const char* result = e.game_seconds > e.bound ? "PAST" : e.won ? "won" : "LOST";
+    out << fmt::format(fmt::runtime(row), e.zone, e.name, e.objective, result,
                        fmt::format("{:.0f}", e.bound), fmt::format("{:.1f}", e.game_seconds), e.wall_ms,
                        e.kills, e.plays);
     game_seconds += e.game_seconds;

@@ -286,6 +286,9 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     threat_distance = gunman_distance;
   }
   const float target_distance = target.found ? ground_distance(at, target.position) : 0.0f;
+  // With gunmen in range an enemy about to strike holds the bot where they shoot it: it is fought
+  // first, whatever the bot was going for.
+  const bool gunmen_striking = gunman_distance < gunman_range && threat_distance < back_off_range;
 
   // In a mission about enemies a detour for supplies is no reason to let them strike; in one about
   // items, stopping for every enemy that follows would never reach the items.
@@ -298,7 +301,7 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     command.vertical = -1.0f;
     command.horizontal = escape_turn_;
   } else if (armed && threat.found &&
-             (gunman_threat ||
+             (gunman_threat || gunmen_striking ||
               ((!target.item || fights_on_the_way) &&
                (threat_distance < fight_range || (target.found && target_distance < hunt_range))))) {
     // Face and shoot: the enemy nearest is the one that strikes first. A gunman is charged instead:
