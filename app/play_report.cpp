@@ -51,31 +51,20 @@ void PlayReport::end_play(Entry& played, bool won) {
   }
 }
 
-void PlayReport::check_bound(const engine::World& world) {
-  if (!past_bound_.empty()) return;
-  std::string name;
-  float bound = 0.0f;
-  if (world.find_first<GameControllerLevels>() != nullptr) {
-    name = level_name(GameModel::PlayedLevelIndex);
-    bound = PlayBound::ForLevel;
-  } else if (const Mission* mission = GameModel::CurrentMission) {
-    name = mission->Id;
-    bound = PlayBound::ForMission(*mission);
-  } else {
-    return;
-  }
+bool PlayReport::check_bound(const engine::World& world, const std::string& zone, const std::string& name,
+                             const Mission* mission, float bound) {
+  if (!past_bound_.empty()) return false;
   double before = 0.0;
-  int plays = 0;
   for (const Entry& existing : entries_) {
-    if (existing.name == name) {
-      before = existing.game_seconds;
-      plays = existing.plays;
-    }
+    if (existing.name == name) before = existing.game_seconds;
   }
-  if (before + GameModel::TimeSurvived > bound) {
-    past_bound_ = fmt::format("{} not won within its bound of {:.0f} s of game time ({} plays, {:.1f} s)",
-                              name, bound, plays + 1, before + GameModel::TimeSurvived);
-  }
+  if (before + GameModel::TimeSurvived <= bound) return false;
+  // The play cut short here counts as lost.
+  ended_scene_id_ = world.active_scene_id();
+  end_play(
+      entry(zone, name, mission ? MissionDatabase::ObjectiveText(mission->Objective) : std::string(), bound),
+      false);
+  return true;
 }
 
 bool PlayReport::observe(const engine::World& world, std::ostream& out) {
@@ -88,14 +77,13 @@ bool PlayReport::observe(const engine::World& world, std::ostream& out) {
     play_started_ = std::chrono::steady_clock::now();
   }
   if (levels) {
+    const int level = GameModel::PlayedLevelIndex;
+    const std::string zone = std::to_string(GameModel::LastPlayedZone());
     if (!(levels->IsWon() || levels->IsLost())) {
-      if (levels->IsPlaying()) check_bound(world);
-      return false;
+      return levels->IsPlaying() && check_bound(world, zone, level_name(level), nullptr, PlayBound::ForLevel);
     }
     ended_scene_id_ = world.active_scene_id();
     const bool won = levels->IsWon();
-    const int level = GameModel::PlayedLevelIndex;
-    const std::string zone = std::to_string(GameModel::LastPlayedZone());
     end_play(entry(zone, level_name(level), "", PlayBound::ForLevel), won);
     last_level_won_ = won && level >= GameModel::LevelIndexMax;
     // The zone whose environment the level played in: the stored one.
@@ -104,17 +92,17 @@ bool PlayReport::observe(const engine::World& world, std::ostream& out) {
         << std::flush;
     return true;
   }
+  const Mission* mission = GameModel::CurrentMission;
+  const std::string id = mission ? mission->Id : std::string("?");
+  const float bound = mission ? PlayBound::ForMission(*mission) : 0.0f;
   if (!(controller->IsWon() || controller->IsLost())) {
     // Before its playing step the play state still holds the last play's time.
-    if (controller->IsPlaying()) check_bound(world);
-    return false;
+    return controller->IsPlaying() && mission && check_bound(world, zone_of(id), id, mission, bound);
   }
   ended_scene_id_ = world.active_scene_id();
   const bool won = controller->IsWon();
-  const Mission* mission = GameModel::CurrentMission;
-  const std::string id = mission ? mission->Id : std::string("?");
   const std::string objective = mission ? MissionDatabase::ObjectiveText(mission->Objective) : std::string();
-  end_play(entry(zone_of(id), id, objective, mission ? PlayBound::ForMission(*mission) : 0.0f), won);
+  end_play(entry(zone_of(id), id, objective, bound), won);
   out << fmt::format("mission {}: zone {} {} \"{}\" {} {:.1f} s, {} kills\n", plays(), zone_of(id), id,
                      objective, won ? "won" : "lost", GameModel::TimeSurvived, GameModel::KilledEnemiesCount)
       << std::flush;
@@ -142,17 +130,16 @@ void PlayReport::write_summary(std::ostream& out) const {
 
 void PlayReport::write_table(std::ostream& out) const {
   constexpr std::string_view row = "{:<4}  {:<8}  {:<27}  {:<6}  {:>6}  {:>8}  {:>8}  {:>5}  {:>5}\n";
-  out << fmt::format(fmt::runtime(row), "zone", "mission", "objective", "result", "bound", "game s", "wall ms",
-                     "kills", "plays");
+  out << fmt::format(fmt::runtime(row), "zone", "mission", "objective", "result", "bound", "game s",
+                     "wall ms", "kills", "plays");
   double game_seconds = 0.0;
   std::int64_t wall_ms = 0;
   int kills = 0;
   for (const Entry& e : entries_) {
     // Won past the bound is no better than lost.
     const char* result = e.game_seconds > e.bound ? "PAST" : e.won ? "won" : "LOST";
-    out << fmt::format(fmt::runtime(row), e.zone, e.name, e.objective, result,
-                       fmt::format("{:.0f}", e.bound), fmt::format("{:.1f}", e.game_seconds), e.wall_ms,
-                       e.kills, e.plays);
+    out << fmt::format(fmt::runtime(row), e.zone, e.name, e.objective, result, fmt::format("{:.0f}", e.bound),
+                       fmt::format("{:.1f}", e.game_seconds), e.wall_ms, e.kills, e.plays);
     game_seconds += e.game_seconds;
     wall_ms += e.wall_ms;
     kills += e.kills;

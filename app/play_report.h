@@ -12,6 +12,8 @@ class World;
 
 namespace fivezones {
 
+class Mission;
+
 // Watches a run for the end of each play and reports it: one line per play as it ends, and at the
 // end a summary of the run with the install's progress. It reads the game's state (the play
 // controller's step, the play counters, the stored progress) and changes nothing. It also keeps,
@@ -19,7 +21,8 @@ namespace fivezones {
 // game time the mission's objective grants (`PlayBound`).
 class PlayReport {
  public:
-  // After each frame: writes the line of a play that ended in it; true when one did.
+  // After each frame: writes the line of a play that ended in it; true when one did. A play past
+  // its bound of game time ends there, as lost, without a line.
   bool observe(const engine::World& world, std::ostream& out);
   // A play has ended and the scene after it (the map after a win, the mission again after a loss)
   // has loaded since.
@@ -50,8 +53,10 @@ class PlayReport {
   };
   Entry& entry(const std::string& zone, const std::string& name, const std::string& objective, float bound);
   void end_play(Entry& entry, bool won);
-  // While a play runs: its time with the earlier plays of the same mission past the bound.
-  void check_bound(const engine::World& world);
+  // While a play runs: when its time with the earlier plays of the same mission is past the bound,
+  // ends the play there as lost; true when it did.
+  bool check_bound(const engine::World& world, const std::string& zone, const std::string& name,
+                   const Mission* mission, float bound);
 
   std::int64_t won_ = 0;
   std::int64_t lost_ = 0;
