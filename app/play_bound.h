@@ -10,9 +10,9 @@ class Mission;
 class PlayBound {
  public:
   // Seconds of game time for the mission, from its objective.
-  static float ForMission(const Mission& mission);
+  static float for_mission(const Mission& mission);
   // Seconds of game time for one numbered level.
-  static constexpr float ForLevel = 120.0f;
+  static constexpr float for_level = 120.0f;
 };
 
 }  // namespace fivezones

@@ -80,11 +80,12 @@ bool PlayReport::observe(const engine::World& world, std::ostream& out) {
     const int level = GameModel::PlayedLevelIndex;
     const std::string zone = std::to_string(GameModel::LastPlayedZone());
     if (!(levels->IsWon() || levels->IsLost())) {
-      return levels->IsPlaying() && check_bound(world, zone, level_name(level), nullptr, PlayBound::ForLevel);
+      return levels->IsPlaying() &&
+             check_bound(world, zone, level_name(level), nullptr, PlayBound::for_level);
     }
     ended_scene_id_ = world.active_scene_id();
     const bool won = levels->IsWon();
-    end_play(entry(zone, level_name(level), "", PlayBound::ForLevel), won);
+    end_play(entry(zone, level_name(level), "", PlayBound::for_level), won);
     last_level_won_ = won && level >= GameModel::LevelIndexMax;
     // The zone whose environment the level played in: the stored one.
     out << fmt::format("level {}: level {} zone {} {} {:.1f} s, {} kills\n", plays(), level, zone,
@@ -94,7 +95,7 @@ bool PlayReport::observe(const engine::World& world, std::ostream& out) {
   }
   const Mission* mission = GameModel::CurrentMission;
   const std::string id = mission ? mission->Id : std::string("?");
-  const float bound = mission ? PlayBound::ForMission(*mission) : 0.0f;
+  const float bound = mission ? PlayBound::for_mission(*mission) : 0.0f;
   if (!(controller->IsWon() || controller->IsLost())) {
     // Before its playing step the play state still holds the last play's time.
     return controller->IsPlaying() && mission && check_bound(world, zone_of(id), id, mission, bound);

@@ -52,7 +52,7 @@ class PlayReport {
     float bound = 0.0f;
   };
   Entry& entry(const std::string& zone, const std::string& name, const std::string& objective, float bound);
-  void end_play(Entry& entry, bool won);
+  void end_play(Entry& played, bool won);
   // While a play runs: when its time with the earlier plays of the same mission is past the bound,
   // ends the play there as lost; true when it did.
   bool check_bound(const engine::World& world, const std::string& zone, const std::string& name,

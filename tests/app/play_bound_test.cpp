@@ -30,9 +30,9 @@ TEST(PlayBound, EachObjectiveGrantsItsStartAndAllowance) {
   for (const BoundCase& c : cases) {
     const Mission* mission = MissionDatabase::GetMission(c.zone, c.index);
     ASSERT_NE(mission, nullptr);
-    EXPECT_NEAR(PlayBound::ForMission(*mission), c.seconds, 0.01f) << mission->Id;
+    EXPECT_NEAR(PlayBound::for_mission(*mission), c.seconds, 0.01f) << mission->Id;
   }
-  EXPECT_EQ(PlayBound::ForLevel, 120.0f);
+  EXPECT_EQ(PlayBound::for_level, 120.0f);
 }
 
 }  // namespace
