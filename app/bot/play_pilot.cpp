@@ -24,7 +24,7 @@ constexpr float hunt_range = 16.0f;
 constexpr float gunman_range = 30.0f;
 const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
 // A charge at a gunman stops this near (metres).
-constexpr float charge_stop = 5.0f;
+constexpr float charge_stop = 14.0f;
 // Nearer than this an enemy strikes: the bot steps back while it shoots.
 constexpr float back_off_range = 3.0f;
 // The aim's rays are parallel and the enemies slim: shoot when the enemy stands this close to the
@@ -174,7 +174,7 @@ PilotCommand PlayPilot::steer(const engine::Vec3& forward, const engine::Vec3& d
   const float turn = turn_to(forward, direction);
   PilotCommand command;
   // Full stick from half a radian off; nearer, in proportion, so the turn settles without swinging.
-  command.horizontal = std::clamp(turn / 0.5f, -1.0f, 1.0f);
+  command.horizontal = std::clamp(turn / 0.25f, -1.0f, 1.0f);
   if (walk) command.vertical = std::fabs(turn) < 0.6f ? 1.0f : std::fabs(turn) < 1.4f ? 0.3f : 0.0f;
   return command;
 }
