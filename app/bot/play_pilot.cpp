@@ -23,7 +23,8 @@ constexpr float hunt_range = 16.0f;
 // Gunmen shoot from afar: one this near (metres) is fought first.
 constexpr float gunman_range = 30.0f;
 const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
-// A charge at a gunman stops this near (metres).
+// The bot charges a gunman farther than this (metres) and backs away from one nearer: a gunman
+// shoots only from his own distance, 2 to 11 m, and a moving player takes a quarter of his damage.
 constexpr float charge_stop = 14.0f;
 // Nearer than this an enemy strikes: the bot steps back while it shoots.
 constexpr float back_off_range = 3.0f;
@@ -309,8 +310,7 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     const engine::Vec3 direction = threat.position - at;
     command = steer(forward, direction, gunman_threat && threat_distance > charge_stop);
     if (threat_distance < back_off_range) command.vertical = -0.6f;
-    // A gunman hits a moving player for a quarter of what he does to one standing: near him the bot
-    // backs away at full pace while it holds him in the aim.
+    // Near a gunman the bot backs away at full pace while it holds him in the aim.
     if (gunman_threat && threat_distance <= charge_stop) command.vertical = -1.0f;
     route_.clear();
   } else if (target.found) {
