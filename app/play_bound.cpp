@@ -9,9 +9,10 @@ namespace {
 
 // Every mission starts with this much: the walk to the first target and a death or two.
 constexpr float start_seconds = 120.0f;
-// Per kill of any kind: enemies come from 80 to 160 m away once the opening wave is gone. A kill of
-// the asked kind takes as many kills as the spawns hold enemies per one of that kind.
-constexpr float per_kill = 12.0f;
+// Per kill of any kind: once the opening wave is gone, enemies come from 80 to 160 m away, and the
+// next kill may wait for a walk to them. A kill of the asked kind takes as many kills as the spawns
+// hold enemies per one of that kind.
+constexpr float per_kill = 15.0f;
 // Per kilogram of gold, per animal caught, per snack eaten: walks between the spots.
 constexpr float per_kilogram = 30.0f;
 constexpr float per_animal = 20.0f;

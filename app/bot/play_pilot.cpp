@@ -26,6 +26,9 @@ const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
 // The bot charges a gunman farther than this (metres) and backs away from one nearer: a gunman
 // shoots only from his own distance, 2 to 11 m, and a moving player takes a quarter of his damage.
 constexpr float charge_stop = 14.0f;
+// Against a gunman the aim turns briskly, at full stick from this far off (radians): he falls in a
+// few shots once held.
+constexpr float gunman_full_turn = 0.25f;
 // Nearer than this an enemy strikes: the bot steps back while it shoots.
 constexpr float back_off_range = 3.0f;
 // The aim's rays are parallel and the enemies slim: shoot when the enemy stands this close to the
@@ -171,11 +174,12 @@ PlayPilot::Target PlayPilot::choose_target(const engine::World& world, const eng
   return objective_target(world, from);
 }
 
-PilotCommand PlayPilot::steer(const engine::Vec3& forward, const engine::Vec3& direction, bool walk) {
+PilotCommand PlayPilot::steer(const engine::Vec3& forward, const engine::Vec3& direction, bool walk,
+                              float full_turn) {
   const float turn = turn_to(forward, direction);
   PilotCommand command;
-  // Full stick from half a radian off; nearer, in proportion, so the turn settles without swinging.
-  command.horizontal = std::clamp(turn / 0.25f, -1.0f, 1.0f);
+  // Full stick from `full_turn` off; nearer, in proportion, so the turn settles without swinging.
+  command.horizontal = std::clamp(turn / full_turn, -1.0f, 1.0f);
   if (walk) command.vertical = std::fabs(turn) < 0.6f ? 1.0f : std::fabs(turn) < 1.4f ? 0.3f : 0.0f;
   return command;
 }
@@ -308,7 +312,8 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     // Face and shoot: the enemy nearest is the one that strikes first. A gunman is charged instead:
     // his shots hurt a running target far less, and nearer he is easier to hold in the aim.
     const engine::Vec3 direction = threat.position - at;
-    command = steer(forward, direction, gunman_threat && threat_distance > charge_stop);
+    command = steer(forward, direction, gunman_threat && threat_distance > charge_stop,
+                    gunman_threat ? gunman_full_turn : 0.5f);
     if (threat_distance < back_off_range) command.vertical = -0.6f;
     // Near a gunman the bot backs away at full pace while it holds him in the aim.
     if (gunman_threat && threat_distance <= charge_stop) command.vertical = -1.0f;

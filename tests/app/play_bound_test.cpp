@@ -19,9 +19,9 @@ struct BoundCase {
 TEST(PlayBound, EachObjectiveGrantsItsStartAndAllowance) {
   MissionDatabase::Init();
   const BoundCase cases[] = {
-      {0, 0, 120.0f + 12.0f * 5},          // 5 melee kills, every spawn a melee stickman
-      {1, 6, 120.0f + 12.0f * 7 / 3 * 6},  // 6 gunmen, 3 of the 7 spawns
-      {2, 6, 120.0f + 12.0f * 2 * 12},     // 12 knights, one spawn in two
+      {0, 0, 120.0f + 15.0f * 5},          // 5 melee kills, every spawn a melee stickman
+      {1, 6, 120.0f + 15.0f * 7 / 3 * 6},  // 6 gunmen, 3 of the 7 spawns
+      {2, 6, 120.0f + 15.0f * 2 * 12},     // 12 knights, one spawn in two
       {0, 1, 120.0f + 30.0f * 2.1f},       // 2.1 kg of gold
       {4, 4, 120.0f + 20.0f * 8},          // 8 kittens
       {2, 5, 120.0f + 30.0f * 6},          // 6 snacks
