@@ -93,6 +93,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   play->add_option("--log-level", options.log_level, "Debug log on stderr: debug, info, warn, error, off")
       ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}))
       ->capture_default_str();
+  play->add_option("--scene", options.scene, "Start at this scene of the build's list");
+  play->add_flag("--editor", options.editor,
+                 "Run as inside the development editor: its aids on (F12 saves a screenshot), no ad or "
+                 "consent SDK calls");
 
   try {
     app.parse(argc, argv);

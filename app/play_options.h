@@ -26,6 +26,10 @@ struct PlayOptions {
   // Analytics events as JSON lines; empty for none.
   std::filesystem::path events_file;
   std::string log_level = "warn";
+  // The scene to start at, one of the build's list; empty for where the mode starts.
+  std::string scene;
+  // Runs as inside the development editor: its aids on, no ad or consent SDK calls.
+  bool editor = false;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/fivezones, or ~/.local/share/fivezones.

@@ -12,6 +12,7 @@
 #include "frontend/map_zone_ui.h"
 #include "frontend/notification_window.h"
 #include "frontend/objective_icon.h"
+#include "frontend/scenes_menu.h"
 #include "frontend/tutorial_arrow_first_mission.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/enemies/enemy_spider.h"
@@ -66,10 +67,14 @@
 #include "gameplay/weapons/weapon_pickup.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "platform/core/component_registry.h"
+#include "scenefx/animation_buttons.h"
 #include "scenefx/billboard.h"
 #include "scenefx/camera_behaviors.h"
 #include "scenefx/camera_control.h"
 #include "scenefx/clouds_control.h"
+#include "scenefx/enable_disable_objects.h"
+#include "scenefx/fairy_costume_settings.h"
+#include "scenefx/fairy_costumes.h"
 #include "scenefx/fire_light_control.h"
 #include "scenefx/move_transform.h"
 #include "scenefx/rotate.h"
@@ -99,6 +104,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Rotate>("Rotate");
   registry.add<SetSortingOrder>("SetSortingOrder");
   registry.add<SunControl>("SunControl");
+  registry.add<AnimationButtons>("AnimationButtons");
+  registry.add<EnableDisableObjects>("EnableDisableObjects");
+  registry.add<FairyCostumes>("FairyCostumes");
+  registry.add<FairyCostumeSettings>("FairyCostumeSettings");
+  registry.add<ScenesMenu>("ScenesMenu");
   registry.add<BloodScreen>("BloodScreen");
   registry.add<EnemySpawner>("EnemySpawner");
   registry.add<EnemyStickman>("EnemyStickman");
