@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(FirstZone, BotPlay,
 // those that come near. It does not win every try against them yet.
 INSTANTIATE_TEST_SUITE_P(Gunmen, BotPlay,
                          ::testing::Values(PlayCase{1, 1, true, 4}, PlayCase{1, 6, true, 2},
-                                           PlayCase{1, 1, false, 4}, PlayCase{3, 2, true, 4}),
+                                           PlayCase{1, 1, false, 4}, PlayCase{3, 2, true, 4},
+                                           PlayCase{4, 0, true, 1}, PlayCase{4, 1, true, 2}),
                          CaseName);
 
 }  // namespace
