@@ -85,10 +85,13 @@ int HeadlessRunner::run(std::ostream& out) {
   auto& app = world.services().application();
   const auto capped = [&] { return options_.frames != 0 && frame >= options_.frames; };
   const auto done = [&] {
+    if (options_.all) return levels ? report.last_level_won() && report.next_scene_loaded(world) : false;
     return options_.plays > 0 && report.plays() >= options_.plays && report.next_scene_loaded(world);
   };
-  // A count asked for after every mission was won has nothing left to play.
-  while (!capped() && !app.quit_requested() && !done() && !bot.menus().nothing_left()) {
+  // A count asked for after every mission was won has nothing left to play; all of them asked for,
+  // that is the end. A mission past its bound of game time ends the run.
+  while (!capped() && !app.quit_requested() && !done() && !bot.menus().nothing_left() &&
+         !(options_.all && !report.past_bound().empty())) {
     bot.before_frame(world);
     world.tick();
     if (options_.editor) EditorKeys::after_frame(world);
@@ -102,6 +105,17 @@ int HeadlessRunner::run(std::ostream& out) {
   if (world.content_error_count() > 0) out << ", " << world.content_error_count() << " content errors";
   out << "\n";
   report.write_summary(out);
+  if (options_.plays > 0 || options_.all) report.write_table(out);
+  if (options_.all) {
+    const bool finished = levels ? done() : bot.menus().nothing_left();
+    if (finished && report.past_bound().empty()) return world.content_error_count() > 0 ? 1 : 0;
+    out << "fivezones: not all " << (levels ? "levels" : "missions") << " won: "
+        << (!report.past_bound().empty() ? report.past_bound()
+            : app.quit_requested()       ? std::string("the game quit")
+                                   : "the frame cap of " + std::to_string(options_.frames) + " was reached")
+        << "\n";
+    return 1;
+  }
   const bool cut_short = options_.plays > 0 && !done();
   if (cut_short) {
     out << "fivezones: stopped after " << report.plays() << " of " << options_.plays << " plays: "
