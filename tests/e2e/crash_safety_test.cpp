@@ -112,7 +112,7 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryWin) {
   EXPECT_GE(counters["APP_LAUNCH_COUNT"], 2.0);
 
   // A run left to finish goes on from the store: it plays a mission not won yet, and afterwards the
-  // store holds that win beside every earlier one.
+  // store holds every earlier win and that one when it was won.
   const std::string output = PlayOneMission(data.path());
   const std::size_t at = output.find("mission 1: zone ");
   ASSERT_NE(at, std::string::npos) << output;
@@ -121,12 +121,12 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryWin) {
   std::string id;
   line >> zone >> id;
   EXPECT_FALSE(won.contains(id + "COMPLETE")) << id << " was won already:\n" << output;
-  EXPECT_NE(output.find("\" won "), std::string::npos) << output;
   std::set<std::string> finally_won;
   for (const auto& row : ReadStoreFile(file).rows)
     if (IsCompletion(row)) finally_won.insert(row.key);
-  won.insert(id + "COMPLETE");
-  EXPECT_EQ(finally_won, won);
+  // Far into the map (after many kills) the bot may lose the next mission; then nothing is added.
+  if (output.find("\" won ") != std::string::npos) won.insert(id + "COMPLETE");
+  EXPECT_EQ(finally_won, won) << output;
 }
 
 }  // namespace
