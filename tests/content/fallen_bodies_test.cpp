@@ -40,7 +40,7 @@ const std::vector<Field>& Fields() {
         {"Game/EnemyMelee", {0.2f, 0.0f, -4.0f}},
         {"Game/EnemyMeleeKnight", {-0.2f, 0.0f, -5.5f}},
         {"Game/EnemyZombie", {0.0f, 0.0f, -7.0f}},
-        {"Game/EnemySpider", {0.0f, 0.0f, -8.5f}}}},
+        {"Game/EnemySpider", {0.0f, 0.0f, -10.5f}}}},
       {"six gunmen fallen close together",
        {{"Game/EnemyGun", {-0.6f, 0.0f, -3.0f}},
         {"Game/EnemyGun", {0.6f, 0.0f, -3.0f}},
