@@ -1,5 +1,5 @@
-// The bodies the shipped enemies leave when they die lie low on the ground, so the player walking
-// into them steps over them or pushes past and keeps going, however many fell in its way.
+// The bodies the shipped enemies leave when they die, and the weapons the fighters drop, lie low on the
+// ground, so the player walking into them steps over them and keeps going, however many fell in its way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
