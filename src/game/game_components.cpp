@@ -14,10 +14,14 @@
 #include "frontend/objective_icon.h"
 #include "frontend/tutorial_arrow_first_mission.h"
 #include "gameplay/enemies/enemy_spawner.h"
+#include "gameplay/enemies/enemy_spider.h"
 #include "gameplay/enemies/enemy_stickman.h"
 #include "gameplay/enemies/enemy_stickman_melee.h"
 #include "gameplay/enemies/enemy_stickman_zombie.h"
+#include "gameplay/enemies/lava_ball.h"
 #include "gameplay/enemies/level_enemy_spawner.h"
+#include "gameplay/enemies/training_enemy.h"
+#include "gameplay/enemies/training_enemy_activate_trigger.h"
 #include "gameplay/flow/ambient_light_settings.h"
 #include "gameplay/flow/apply_level_settings.h"
 #include "gameplay/flow/game_controller.h"
@@ -25,8 +29,11 @@
 #include "gameplay/flow/game_finish_trigger.h"
 #include "gameplay/flow/game_health_decrease_trigger.h"
 #include "gameplay/flow/game_restart_trigger.h"
+#include "gameplay/flow/gate_activator.h"
 #include "gameplay/flow/level_settings.h"
 #include "gameplay/flow/load_game_controller.h"
+#include "gameplay/flow/scene_button.h"
+#include "gameplay/flow/scene_button_activator.h"
 #include "gameplay/flow/set_fog_n_background.h"
 #include "gameplay/hud/blood_screen.h"
 #include "gameplay/hud/game_over_ui.h"
@@ -95,6 +102,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<BloodScreen>("BloodScreen");
   registry.add<EnemySpawner>("EnemySpawner");
   registry.add<EnemyStickman>("EnemyStickman");
+  registry.add<EnemySpider>("EnemySpider");
+  registry.add<LavaBall>("LavaBall");
+  registry.add<TrainingEnemy>("TrainingEnemy");
+  registry.add<TrainingEnemyActivateTrigger>("TrainingEnemyActivateTrigger");
   registry.add<LevelEnemySpawner>("LevelEnemySpawner");
   registry.add<EnemyStickmanMelee>("EnemyStickmanMelee");
   registry.add<FullScreenObjectiveUI>("FullScreenObjectiveUI");
@@ -103,6 +114,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<GameFinishTrigger>("GameFinishTrigger");
   registry.add<GameHealthDecreaseTrigger>("GameHealthDecreaseTrigger");
   registry.add<GameRestartTrigger>("GameRestartTrigger");
+  registry.add<SceneButton>("SceneButton");
+  registry.add<SceneButtonActivator>("SceneButtonActivator");
+  registry.add<GateActivator>("GateActivator");
   registry.add<LoadGameController>("LoadGameController");
   registry.add<GameUIView>("GameUIView");
   registry.add<GameUIViewLevels>("GameUIViewLevels");

@@ -106,7 +106,8 @@ TEST_P(LevelsCourse, TheOpeningGunmenClearedBeforeTheNextOnesWinTheLevel) {
   Play();
   world().run_frames(3);
   ASSERT_TRUE(GameModel::Enemies.has_value());
-  EXPECT_EQ(GameModel::Enemies->size(), 3u);
+  // The three opening gunmen and the scene's two spiders.
+  EXPECT_EQ(GameModel::Enemies->size(), 5u);
   // A weapon near the start.
   const engine::Vec3 start = GameModel::Player.get()->transform().position();
   float nearest_weapon = 1e9f;
@@ -115,7 +116,7 @@ TEST_P(LevelsCourse, TheOpeningGunmenClearedBeforeTheNextOnesWinTheLevel) {
   EXPECT_LT(nearest_weapon, 15.0f);
   GameModel::HealPlayer(1.0f);
   world().run_frames(static_cast<int>(5.0f / kFrame));
-  ASSERT_EQ(GameModel::Enemies->size(), 3u);
+  ASSERT_EQ(GameModel::Enemies->size(), 5u);
   for (const auto& enemy : GameModel::EnemyList(*GameModel::Enemies)) {
     if (EnemyBase* gunman = enemy.get()) gunman->GetDamage(1000.0f, true);
   }

@@ -60,6 +60,15 @@ void EnemyBase::FindClosestTarget() {
   _target = best;
 }
 
+float EnemyBase::DistanceToTarget() const {
+  const engine::SceneObject* target = _target.get();
+  return target != nullptr ? glm::distance(transform().position(), target->transform().position()) : 0.0f;
+}
+
+void EnemyBase::LookAtTarget() {
+  if (const engine::SceneObject* target = _target.get()) transform().look_at(target->transform().position());
+}
+
 engine::Vec3 EnemyBase::BloodPosition() const {
   if (const engine::SceneObject* point = BloodPoint.get()) return point->transform().position();
   return transform().position();

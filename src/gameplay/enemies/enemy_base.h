@@ -66,6 +66,11 @@ class EnemyBase : public engine::Component {
   bool isFriendly = false;
   engine::TemplateRef _ragdollPrefab;
 
+  // Metres to the current target; 0 without one.
+  float DistanceToTarget() const;
+  // Turns to look straight at the target's position, when there is one.
+  void LookAtTarget();
+
  private:
   bool dying = false;
 };

@@ -162,15 +162,6 @@ void EnemyStickman::GoAttacking() {
   }
 }
 
-float EnemyStickman::DistanceToTarget() const {
-  const engine::SceneObject* target = _target.get();
-  return target != nullptr ? glm::distance(transform().position(), target->transform().position()) : 0.0f;
-}
-
-void EnemyStickman::LookAtTarget() {
-  if (const engine::SceneObject* target = _target.get()) transform().look_at(target->transform().position());
-}
-
 void EnemyStickman::IdleStep() {
   if (_target.get() == nullptr) {
     FindClosestTarget();

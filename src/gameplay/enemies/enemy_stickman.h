@@ -95,8 +95,6 @@ class EnemyStickman : public EnemyBase {
   void ChaseStep();
   void AttackStep();
   void UpdateCanSeeTarget();
-  void LookAtTarget();
-  float DistanceToTarget() const;
   // Pistols and rifles fire single shots; other kinds fire continuously.
   bool FiresSingleShots() const;
   bool ShootClipIdle() const;
