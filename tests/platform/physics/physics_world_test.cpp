@@ -475,6 +475,51 @@ TEST_F(Physics, TriggerFlushOnAFloorDoesNotTouchIt) {
   EXPECT_EQ(zone_log->enters, 0);
 }
 
+// A zone of 4 m (spanning -2..2) and one collider at its edge: overlaps that only clip a side or a
+// corner count, and colliders just clear of it (within the broadphase's margin, where the pair is
+// still listed) or clear of a corner that their boxes overlap do not.
+TEST_F(Physics, TriggerEdgesTouchOnlyWhatReachesIn) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject&)> add;
+    Vec3 position;
+    bool touches;
+  };
+  const auto cube = [](float size) {
+    return [size](SceneObject& o) { o.add_component<BoxCollider>()->set_size({size, size, size}); };
+  };
+  const auto ball = [](float radius) {
+    return [radius](SceneObject& o) { o.add_component<engine::SphereCollider>()->set_radius(radius); };
+  };
+  const Case cases[] = {
+      {"a box clipping one lower corner, reaching out past it", cube(2), {2.5f, -2.5f, 0}, true},
+      {"a box the zone stands inside", cube(10), {0, 0, 0}, true},
+      {"a box 3 cm clear of a side", cube(1), {2.53f, 0, 0}, false},
+      {"a ball reaching into a corner", ball(0.6f), {2.3f, 2.3f, 0}, true},
+      {"a ball its box overlaps, clear of the corner", ball(0.6f), {2.5f, 2.5f, 0}, false},
+      {"an upright capsule across the top",
+       [](SceneObject& o) {
+         auto* capsule = o.add_component<engine::CapsuleCollider>();
+         capsule->set_radius(0.3f);
+         capsule->set_height(2.0f);
+       },
+       {-1.9f, 2.8f, 1.9f},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world = content.make_world();
+    auto* zone_log = box("Zone", {0, 0, 0}, {4, 4, 4}, true).add_component<TriggerLog>();
+    SceneObject& other = world->create_object("Other");
+    other.transform().set_position(c.position);
+    c.add(other);
+    for (int i = 0; i < 3; ++i)
+      world->tick(0.02f);
+    EXPECT_EQ(zone_log->enters, c.touches ? 1 : 0);
+    EXPECT_EQ(zone_log->stays, c.touches ? 2 : 0);
+  }
+}
+
 TEST_F(Physics, NoStepsNoContactsAtTimeScaleZero) {
   auto* zone_log = box("Zone", {0, 0, 0}, {4, 4, 4}, true).add_component<TriggerLog>();
   box("Crate", {0, 0, 0}, {1, 1, 1});
