@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -232,6 +233,31 @@ TEST_F(Physics, MovedStaticColliderIsHitAtItsNewPlace) {
   target.get_component<BoxCollider>()->set_size({1, 1, 1});
   ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, engine::default_query_mask, &hit));
   EXPECT_NEAR(hit.distance, 38.0f, 1e-3f);
+}
+
+// A ball off to the side of the ray: its box is entered at z = 3, nearer than the crate's at z = 4,
+// but the ball itself is met only at z = 5.23; the crate in front is the hit, for rays and for a
+// character's rays alike.
+TEST_F(Physics, RayFindsTheNearestShapeNotTheNearestBox) {
+  SceneObject& ball = world->create_object("Ball");
+  ball.transform().set_position({2.9f, 0, 6});
+  ball.add_component<engine::SphereCollider>()->set_radius(3.0f);
+  box("Crate", {0, 0, 4.5f}, {1, 1, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 20, engine::default_query_mask, &hit));
+  EXPECT_EQ(hit.object->name(), "Crate");
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+  SceneObject& hero = world->create_object("Hero");
+  hero.transform().set_position({0, 0, -10});
+  const auto* body = hero.add_component<engine::CharacterBody>();
+  engine::SweepHit sweep;
+  ASSERT_TRUE(physics().solid_raycast({0, 0, 0}, {0, 0, 20}, body, &sweep));
+  EXPECT_EQ(sweep.collider->object().name(), "Crate");
+  // Without the crate the ball is met where its surface crosses the ray.
+  world->destroy(world->find_object("Crate"));
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 20, engine::default_query_mask, &hit));
+  EXPECT_EQ(hit.object->name(), "Ball");
+  EXPECT_NEAR(hit.distance, 6.0f - std::sqrt(9.0f - 2.9f * 2.9f), 1e-3f);
 }
 
 TEST_F(Physics, RaycastAllListsEveryHitNearestFirst) {
