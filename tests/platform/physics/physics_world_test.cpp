@@ -239,6 +239,10 @@ TEST_F(Physics, MovedStaticColliderIsHitAtItsNewPlace) {
 // but the ball itself is met only at z = 5.23; the crate in front is the hit, for rays and for a
 // character's rays alike.
 TEST_F(Physics, RayFindsTheNearestShapeNotTheNearestBox) {
+  // Far behind the ray, so the broadphase tree pairs the ball and the crate and meets the ball first.
+  SceneObject& hero = world->create_object("Hero");
+  hero.transform().set_position({0, 0, -100});
+  const auto* body = hero.add_component<engine::CharacterBody>();
   SceneObject& ball = world->create_object("Ball");
   ball.transform().set_position({2.9f, 0, 6});
   ball.add_component<engine::SphereCollider>()->set_radius(3.0f);
@@ -247,9 +251,6 @@ TEST_F(Physics, RayFindsTheNearestShapeNotTheNearestBox) {
   ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 20, engine::default_query_mask, &hit));
   EXPECT_EQ(hit.object->name(), "Crate");
   EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
-  SceneObject& hero = world->create_object("Hero");
-  hero.transform().set_position({0, 0, -10});
-  const auto* body = hero.add_component<engine::CharacterBody>();
   engine::SweepHit sweep;
   ASSERT_TRUE(physics().solid_raycast({0, 0, 0}, {0, 0, 20}, body, &sweep));
   EXPECT_EQ(sweep.collider->object().name(), "Crate");
