@@ -6,7 +6,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 ARGS ?=
 TIDY_JOBS ?= 8
 
-.PHONY: deps configure build release test asan run bench bench-startup format tidy clean
+.PHONY: deps configure build release test asan run proof bench bench-startup format tidy clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -33,6 +33,11 @@ asan: deps
 
 run: release
 	./build/release/app/fivezones play --missions 3 $(ARGS)
+
+# The whole game by the bot from fresh installs: every mission on Easy and on Hard, then every level,
+# each within its bound of game time; prints the tables and the totals.
+proof: release
+	sh scripts/proof.sh ./build/release/app/fivezones
 
 bench: release
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done

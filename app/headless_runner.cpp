@@ -1,10 +1,12 @@
 #include "headless_runner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 
 #include "bot/bot.h"
+#include "editor/editor_keys.h"
 #include "game/game_components.h"
 #include "model/game_world.h"
 #include "platform/base/log.h"
@@ -13,6 +15,7 @@
 #include "platform/engine_components.h"
 #include "platform/services/analytics_stand_in.h"
 #include "platform/services/application.h"
+#include "platform/services/application_stand_in.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
 #include "play_report.h"
@@ -43,6 +46,7 @@ int HeadlessRunner::run(std::ostream& out) {
     Binding& operator=(const Binding&) = delete;
   } binding(world);
   world.services().application().set_data_folder(options_.data_dir);
+  if (auto* application = world.services().application_stand_in()) application->set_editor(options_.editor);
   if (!options_.events_file.empty()) {
     if (auto* analytics = world.services().analytics_stand_in())
       analytics->set_event_file(options_.events_file);
@@ -54,8 +58,15 @@ int HeadlessRunner::run(std::ostream& out) {
     return 1;
   }
   const bool levels = options_.mode == PlayOptions::Mode::levels;
-  // Missions start where the build starts (the map); levels in the main menu.
-  const std::string first = levels ? std::string("Menu") : scenes.front();
+  if (!options_.scene.empty() && std::find(scenes.begin(), scenes.end(), options_.scene) == scenes.end()) {
+    out << "fivezones: --scene \"" << options_.scene << "\" is not a scene of the build's list ("
+        << world.content().root().string() << "/scenes/index.json)\n";
+    return usage_error;
+  }
+  // Missions start where the build starts (the map); levels in the main menu; or where asked.
+  const std::string first = !options_.scene.empty() ? options_.scene
+                            : levels                ? std::string("Menu")
+                                                    : scenes.front();
   // The loader has already said what is wrong with the file; going on would play an empty world
   // and end as if all were well.
   if (!world.content().scene(first)) {
@@ -74,12 +85,16 @@ int HeadlessRunner::run(std::ostream& out) {
   auto& app = world.services().application();
   const auto capped = [&] { return options_.frames != 0 && frame >= options_.frames; };
   const auto done = [&] {
+    if (options_.all) return levels ? report.last_level_won() && report.next_scene_loaded(world) : false;
     return options_.plays > 0 && report.plays() >= options_.plays && report.next_scene_loaded(world);
   };
-  // A count asked for after every mission was won has nothing left to play.
-  while (!capped() && !app.quit_requested() && !done() && !bot.menus().nothing_left()) {
+  // A count asked for after every mission was won has nothing left to play; all of them asked for,
+  // that is the end. A mission past its bound of game time ends the run.
+  while (!capped() && !app.quit_requested() && !done() && !bot.menus().nothing_left() &&
+         !(options_.all && !report.past_bound().empty())) {
     bot.before_frame(world);
     world.tick();
+    if (options_.editor) EditorKeys::after_frame(world);
     ++frame;
     report.observe(world, out);
   }
@@ -90,6 +105,17 @@ int HeadlessRunner::run(std::ostream& out) {
   if (world.content_error_count() > 0) out << ", " << world.content_error_count() << " content errors";
   out << "\n";
   report.write_summary(out);
+  if (options_.plays > 0 || options_.all) report.write_table(out);
+  if (options_.all) {
+    const bool finished = levels ? done() : bot.menus().nothing_left();
+    if (finished && report.past_bound().empty()) return world.content_error_count() > 0 ? 1 : 0;
+    out << "fivezones: not all " << (levels ? "levels" : "missions") << " won: "
+        << (!report.past_bound().empty() ? report.past_bound()
+            : app.quit_requested()       ? std::string("the game quit")
+                                   : "the frame cap of " + std::to_string(options_.frames) + " was reached")
+        << "\n";
+    return 1;
+  }
   const bool cut_short = options_.plays > 0 && !done();
   if (cut_short) {
     out << "fivezones: stopped after " << report.plays() << " of " << options_.plays << " plays: "

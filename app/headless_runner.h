@@ -7,10 +7,15 @@
 namespace fivezones {
 
 // Plays the game without a window: a world over the content and the data folder, started at the
-// build's first scene and run for a fixed number of frames of 1/60 s. Returns the exit code.
+// build's first scene (or the one --scene names) and run for a fixed number of frames of 1/60 s.
+// Returns the exit code.
 class HeadlessRunner {
  public:
+  static constexpr int usage_error = 2;
+
   explicit HeadlessRunner(PlayOptions options) : options_(std::move(options)) {}
+  // Exit codes: 0 a clean run, 1 content errors or plays cut short, usage_error a --scene the build
+  // does not list.
   int run(std::ostream& out);
 
  private:

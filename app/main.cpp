@@ -36,6 +36,12 @@ CLI::Validator decimal_up_to(std::uint64_t max) {
       "0.." + std::to_string(max));
 }
 
+// A play count, or "all".
+CLI::Validator all_or(const CLI::Validator& count) {
+  return CLI::Validator([count](std::string& text) { return text == "all" ? std::string() : count(text); },
+                        count.get_description() + " or all");
+}
+
 // An empty folder name would put the store in whatever folder the program was started from.
 const CLI::Validator not_empty(
     [](const std::string& text) { return text.empty() ? std::string("must not be empty") : std::string(); },
@@ -57,15 +63,18 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   play->add_option("--mode", mode, "Where the bot plays: missions (from the map) or levels (from the menu)")
       ->check(CLI::IsMember({"missions", "levels"}))
       ->capture_default_str();
-  std::int64_t missions = 0;
-  std::int64_t levels = 0;
+  std::string missions = "0";
+  std::string levels = "0";
   const auto count_range =
       decimal_up_to(static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
   CLI::Option* missions_option =
-      play->add_option("--missions", missions, "Stop after N mission plays (won or lost)")
-          ->transform(count_range);
+      play->add_option("--missions", missions,
+                       "Stop after N mission plays (won or lost); all: once every mission is won")
+          ->transform(all_or(count_range));
   CLI::Option* levels_option =
-      play->add_option("--levels", levels, "Stop after N level plays (won or lost)")->transform(count_range);
+      play->add_option("--levels", levels,
+                       "Stop after N level plays (won or lost); all: once the last is won")
+          ->transform(all_or(count_range));
   std::string bot = "play";
   play->add_option("--bot", bot, "play: the bot plays; idle: it walks the menus but never moves or fires")
       ->check(CLI::IsMember({"play", "idle"}))
@@ -84,6 +93,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   play->add_option("--log-level", options.log_level, "Debug log on stderr: debug, info, warn, error, off")
       ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}))
       ->capture_default_str();
+  play->add_option("--scene", options.scene, "Start at this scene of the build's list");
+  play->add_flag("--editor", options.editor,
+                 "Run as inside the development editor: its aids on (F12 saves a screenshot), no ad or "
+                 "consent SDK calls");
 
   try {
     app.parse(argc, argv);
@@ -111,8 +124,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
               << " mode, not of --mode " << mode << "\n";
     return usage_error;
   }
-  options.plays = levels_mode ? levels : missions;
-  if (count_option->count() > 0 && options.plays == 0) {
+  const std::string& count = levels_mode ? levels : missions;
+  options.all = count == "all";
+  options.plays = options.all ? 0 : std::stoll(count);
+  if (count_option->count() > 0 && !options.all && options.plays == 0) {
     std::cerr << count_option->get_name() << ": must be at least 1\n";
     return usage_error;
   }

@@ -13,6 +13,9 @@ struct PlayOptions {
   Mode mode = Mode::missions;
   // Plays to run in the mode (`--missions N` or `--levels N`); 0 runs until the frame cap.
   std::int64_t plays = 0;
+  // `--missions all`: until every mission is won; `--levels all`: until the last level is won. Each
+  // mission (or level) must be won within its bound of game time, all its plays together.
+  bool all = false;
   // The bot plays (true), or walks the menus but never moves or fires in play (`--bot idle`).
   bool bot_plays = true;
   std::uint64_t seed = 1;
@@ -23,6 +26,10 @@ struct PlayOptions {
   // Analytics events as JSON lines; empty for none.
   std::filesystem::path events_file;
   std::string log_level = "warn";
+  // The scene to start at, one of the build's list; empty for where the mode starts.
+  std::string scene;
+  // Runs as inside the development editor: its aids on, no ad or consent SDK calls.
+  bool editor = false;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/fivezones, or ~/.local/share/fivezones.

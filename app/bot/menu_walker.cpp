@@ -62,7 +62,7 @@ void MenuWalker::step(engine::World& world) {
     scene_id_ = world.active_scene_id();
     mission_chosen_ = false;
     started_ = false;
-    zones_browsed_ = 0;
+    sweep_zone_ = 0;
     wait_frames_ = tap_pause;
   }
   if (wait_frames_ > 0) {
@@ -96,24 +96,33 @@ void MenuWalker::walk_map(engine::World& world) {
     started_ = tap(world, "StartMission");
     return;
   }
-  // The mission buttons of the zone on screen: an open mission has one, and a won one its checkmark.
-  for (int zone = 0; zone < zone_count; ++zone) {
-    for (int index = 0; index < max_missions_in_zone; ++index) {
-      const std::string name = mission_button(zone, index);
-      const engine::SceneObject* button = shown(world, name);
-      if (!button || has_checkmark(*button) || !button_ready(world, name)) continue;
-      mission_chosen_ = tap(world, name);
-      if (mission_chosen_) {
-        zones_browsed_ = 0;
-        return;
-      }
-    }
-  }
-  if (zones_browsed_ >= zone_count) {
-    nothing_left_ = true;
+  // Missions go in map order: the zones from the first, and in each the missions in turn. The map
+  // opens on the zone played last (or one just opened), so the walk first browses to the zone it is
+  // looking through.
+  const int on_screen = zone_on_screen(world);
+  if (on_screen < 0) return;
+  if (on_screen != sweep_zone_) {
+    // The arrows wrap, so the shorter way round is taken.
+    const int ahead = (sweep_zone_ - on_screen + zone_count) % zone_count;
+    tap(world, ahead <= zone_count / 2 ? "NextZone" : "PreviousZone");
     return;
   }
-  if (tap(world, "NextZone")) ++zones_browsed_;
+  // The mission buttons of the zone on screen: an open mission has one, and a won one its checkmark.
+  for (int index = 0; index < max_missions_in_zone; ++index) {
+    const std::string name = mission_button(on_screen, index);
+    const engine::SceneObject* button = shown(world, name);
+    if (!button || has_checkmark(*button) || !button_ready(world, name)) continue;
+    mission_chosen_ = tap(world, name);
+    if (mission_chosen_) return;
+  }
+  if (++sweep_zone_ >= zone_count) nothing_left_ = true;
+}
+
+int MenuWalker::zone_on_screen(const engine::World& world) {
+  for (int zone = 0; zone < zone_count; ++zone) {
+    if (shown(world, "MapZone" + std::to_string(zone))) return zone;
+  }
+  return -1;
 }
 
 void MenuWalker::walk_menu(engine::World& world) {

@@ -10,8 +10,8 @@ namespace fivezones::bot {
 
 // Walks the menus by tapping their buttons by name, a tap at a time with a pause between for the
 // screen to answer: the first-run consent (tick, accept), the zone-unlock notice (close), on the map
-// the first open mission not yet won (browsing the zones with the arrows when the zone on screen has
-// none) and its start button; in the main menu the levels button and the highest open level.
+// the first open mission not yet won in map order (browsing the zones with the arrows from the
+// first) and its start button; in the main menu the levels button and the highest open level.
 class MenuWalker {
  public:
   enum class Mode { missions, levels };
@@ -32,6 +32,8 @@ class MenuWalker {
   bool answer_popups(engine::World& world);
   void walk_map(engine::World& world);
   void walk_menu(engine::World& world);
+  // The zone whose view the map shows, or -1 while none is shown.
+  static int zone_on_screen(const engine::World& world);
   // Taps the button and waits before the next tap; false when it took no tap.
   bool tap(engine::World& world, const std::string& name);
 
@@ -40,7 +42,8 @@ class MenuWalker {
   int wait_frames_ = 0;
   bool mission_chosen_ = false;
   bool started_ = false;
-  int zones_browsed_ = 0;
+  // The zone whose missions the map walk is looking through, from the first.
+  int sweep_zone_ = 0;
   bool nothing_left_ = false;
   std::string objective_sentence_;
 };

@@ -23,8 +23,12 @@ constexpr float hunt_range = 16.0f;
 // Gunmen shoot from afar: one this near (metres) is fought first.
 constexpr float gunman_range = 30.0f;
 const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
-// A charge at a gunman stops this near (metres).
-constexpr float charge_stop = 5.0f;
+// The bot charges a gunman farther than this (metres) and backs away from one nearer: a gunman
+// shoots only from his own distance, 2 to 11 m, and a moving player takes a quarter of his damage.
+constexpr float charge_stop = 14.0f;
+// Against a gunman the aim turns briskly, at full stick from this far off (radians): he falls in a
+// few shots once held.
+constexpr float gunman_full_turn = 0.25f;
 // Nearer than this an enemy strikes: the bot steps back while it shoots.
 constexpr float back_off_range = 3.0f;
 // The aim's rays are parallel and the enemies slim: shoot when the enemy stands this close to the
@@ -170,11 +174,12 @@ PlayPilot::Target PlayPilot::choose_target(const engine::World& world, const eng
   return objective_target(world, from);
 }
 
-PilotCommand PlayPilot::steer(const engine::Vec3& forward, const engine::Vec3& direction, bool walk) {
+PilotCommand PlayPilot::steer(const engine::Vec3& forward, const engine::Vec3& direction, bool walk,
+                              float full_turn) {
   const float turn = turn_to(forward, direction);
   PilotCommand command;
-  // Full stick from half a radian off; nearer, in proportion, so the turn settles without swinging.
-  command.horizontal = std::clamp(turn / 0.5f, -1.0f, 1.0f);
+  // Full stick from `full_turn` off; nearer, in proportion, so the turn settles without swinging.
+  command.horizontal = std::clamp(turn / full_turn, -1.0f, 1.0f);
   if (walk) command.vertical = std::fabs(turn) < 0.6f ? 1.0f : std::fabs(turn) < 1.4f ? 0.3f : 0.0f;
   return command;
 }
@@ -286,26 +291,35 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     threat_distance = gunman_distance;
   }
   const float target_distance = target.found ? ground_distance(at, target.position) : 0.0f;
+  // With gunmen in range an enemy about to strike holds the bot where they shoot it: it is fought
+  // first, whatever the bot was going for.
+  const bool gunmen_striking = gunman_distance < gunman_range && threat_distance < back_off_range;
 
   // In a mission about enemies a detour for supplies is no reason to let them strike; in one about
   // items, stopping for every enemy that follows would never reach the items.
   // Fetching health or food it fights only what is about to strike.
-  const bool fights_on_the_way = (goal_.seek == Seek::enemies || goal_.seek == Seek::survive) &&
-                                 (!target.urgent || threat_distance < back_off_range);
+  const bool fights_on_the_way =
+      (goal_.seek == Seek::enemies || goal_.seek == Seek::survive) && !target.urgent;
   PilotCommand command;
   if (escape_frames_ > 0) {
     --escape_frames_;
     command.vertical = -1.0f;
     command.horizontal = escape_turn_;
   } else if (armed && threat.found &&
-             (gunman_threat ||
+             (gunman_threat || gunmen_striking ||
               ((!target.item || fights_on_the_way) &&
                (threat_distance < fight_range || (target.found && target_distance < hunt_range))))) {
     // Face and shoot: the enemy nearest is the one that strikes first. A gunman is charged instead:
     // his shots hurt a running target far less, and nearer he is easier to hold in the aim.
     const engine::Vec3 direction = threat.position - at;
-    command = steer(forward, direction, gunman_threat && threat_distance > charge_stop);
-    if (threat_distance < back_off_range) command.vertical = -0.6f;
+    command = steer(forward, direction, gunman_threat && threat_distance > charge_stop,
+                    gunman_threat ? gunman_full_turn : 0.5f);
+    // It steps back from a striking enemy, and from any melee enemy it fights: the bodies of those it
+    // kills lie where they fell, solid, and a fight on one spot walls the player in.
+    if (threat_distance < back_off_range || (!gunman_threat && threat_distance < fight_range))
+      command.vertical = -0.6f;
+    // Near a gunman the bot backs away at full pace while it holds him in the aim.
+    if (gunman_threat && threat_distance <= charge_stop) command.vertical = -1.0f;
     route_.clear();
   } else if (target.found) {
     // Near, straight at it: an animal on the move is caught by running at it, not at where it was.

@@ -72,8 +72,10 @@ class PlayPilot {
   // The fire button, pulsed while an enemy stands in the line ahead.
   bool fire_in_line(const engine::World& world, const engine::Vec3& at, const engine::Vec3& forward,
                     bool armed);
-  // The stick turned towards `direction` from `forward`; walking when roughly facing it.
-  static PilotCommand steer(const engine::Vec3& forward, const engine::Vec3& direction, bool walk);
+  // The stick turned towards `direction` from `forward`, full from `full_turn` radians off; walking
+  // when roughly facing it.
+  static PilotCommand steer(const engine::Vec3& forward, const engine::Vec3& direction, bool walk,
+                            float full_turn = 0.5f);
   bool pulse_fire();
 
   ObjectiveGoal goal_;

@@ -12,6 +12,7 @@
 #include "frontend/map_zone_ui.h"
 #include "frontend/notification_window.h"
 #include "frontend/objective_icon.h"
+#include "frontend/scenes_menu.h"
 #include "frontend/tutorial_arrow_first_mission.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/enemies/enemy_spider.h"
@@ -66,15 +67,31 @@
 #include "gameplay/weapons/weapon_pickup.h"
 #include "gameplay/weapons/weapon_spawner.h"
 #include "platform/core/component_registry.h"
+#include "scenefx/animated_uvs.h"
+#include "scenefx/animation_activator.h"
+#include "scenefx/animation_buttons.h"
+#include "scenefx/animation_trigger.h"
 #include "scenefx/billboard.h"
+#include "scenefx/bird.h"
+#include "scenefx/blink_image_sequence_eye.h"
+#include "scenefx/blinks_image_sequence_controller.h"
+#include "scenefx/button_on_select.h"
 #include "scenefx/camera_behaviors.h"
 #include "scenefx/camera_control.h"
 #include "scenefx/clouds_control.h"
+#include "scenefx/enable_disable_objects.h"
+#include "scenefx/fairy_costume_settings.h"
+#include "scenefx/fairy_costumes.h"
 #include "scenefx/fire_light_control.h"
 #include "scenefx/move_transform.h"
 #include "scenefx/rotate.h"
+#include "scenefx/scrolling_uvs.h"
+#include "scenefx/select_button_on_enable.h"
 #include "scenefx/set_sorting_order.h"
 #include "scenefx/sun_control.h"
+#include "scenefx/swarm.h"
+#include "scenefx/swarm_center.h"
+#include "scenefx/water_fade.h"
 #include "services/dont_destroy_on_load.h"
 #include "services/interstitial_integration.h"
 #include "services/more_apps_button.h"
@@ -99,6 +116,23 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<Rotate>("Rotate");
   registry.add<SetSortingOrder>("SetSortingOrder");
   registry.add<SunControl>("SunControl");
+  registry.add<AnimatedUVs>("AnimatedUVs");
+  registry.add<AnimationActivator>("AnimationActivator");
+  registry.add<AnimationTrigger>("AnimationTrigger");
+  registry.add<Bird>("Bird");
+  registry.add<BlinkImageSequenceEye>("BlinkImageSequenceEye");
+  registry.add<BlinksImageSequenceController>("BlinksImageSequenceController");
+  registry.add<ButtonOnSelect>("ButtonOnSelect");
+  registry.add<ScrollingUVs>("ScrollingUVs");
+  registry.add<SelectButtonOnEnable>("SelectButtonOnEnable");
+  registry.add<Swarm>("Swarm");
+  registry.add<SwarmCenter>("SwarmCenter");
+  registry.add<WaterFade>("WaterFade");
+  registry.add<AnimationButtons>("AnimationButtons");
+  registry.add<EnableDisableObjects>("EnableDisableObjects");
+  registry.add<FairyCostumes>("FairyCostumes");
+  registry.add<FairyCostumeSettings>("FairyCostumeSettings");
+  registry.add<ScenesMenu>("ScenesMenu");
   registry.add<BloodScreen>("BloodScreen");
   registry.add<EnemySpawner>("EnemySpawner");
   registry.add<EnemyStickman>("EnemyStickman");

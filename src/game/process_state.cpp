@@ -3,6 +3,7 @@
 #include "frontend/main_menu_controller.h"
 #include "frontend/map_screen_controller.h"
 #include "frontend/notification_window.h"
+#include "frontend/scenes_menu.h"
 #include "gameplay/enemies/enemy_spawner.h"
 #include "gameplay/pickups/player_spawn_positions.h"
 #include "gameplay/pickups/waypoints_list.h"
@@ -35,6 +36,7 @@ void ResetProcessStateForTests() {
   MainMenuController::ResetForTests();
   MapScreenController::ResetForTests();
   NotificationWindow::ResetForTests();
+  ScenesMenu::ResetForTests();
 }
 
 }  // namespace fivezones

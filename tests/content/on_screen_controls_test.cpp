@@ -84,9 +84,9 @@ TEST_P(HudControls, FireButtonHeldFiresAtTheEnemyAndItsReleaseStops) {
   ASSERT_TRUE(engine::ui::press_down(world(), "FireButton"));
   world().run_frames(30);
   EXPECT_TRUE(player->IsShooting());
-  // 60 rounds a second; half the table's 1.32 damage a second, as every second frame ticks.
+  // 60 rounds a second; the table's 1.32 damage a second, though only every second frame ticks.
   EXPECT_NEAR(GameModel::WeaponAmmo, 400.0f - 60.0f * 30.0f / 60.0f, 1.5f);
-  EXPECT_NEAR(health - enemy->Health(), 0.66f * 0.5f, 0.05f);
+  EXPECT_NEAR(health - enemy->Health(), 1.32f * 0.5f, 0.05f);
 
   ASSERT_TRUE(engine::ui::release(world(), "FireButton"));
   EXPECT_FALSE(player->IsShooting());

@@ -94,6 +94,23 @@ TEST(PlayProgramIdle, TheIdleBotLosesTheFirstMissionAndThatIsOnePlay) {
   EXPECT_NE(run.output.find("s of game time), scene \"Survival\""), std::string::npos) << run.output;
 }
 
+// All missions asked for, a mission never won within its bound of game time ends the run: 5 melee
+// kills are granted 120 s and 15 s a kill, all plays together.
+TEST(PlayProgramIdle, AllMissionsStopAtTheFirstMissionPastItsBound) {
+  TempDir data;
+  StoreDifficulty(data, true);
+  const PlayRun run = Play("--bot idle --missions all --data-dir " + data.path().string());
+  EXPECT_EQ(run.code, 1) << run.output;
+  EXPECT_NE(run.output.find("not all missions won: 0_0 not won within its bound of 195 s of game time"),
+            std::string::npos)
+      << run.output;
+  // The play cut short at the bound is in the table with the others.
+  EXPECT_NE(run.output.find("0     0_0       Kill 5 Melee Stickmen        PAST       195     195.0"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("0_1"), std::string::npos) << run.output;
+}
+
 TEST(PlayProgramIdle, AFrameCapHitBeforeThePlaysAreDoneIsSaidAndExits1) {
   TempDir data;
   const PlayRun run = Play("--bot idle --missions 2 --frames 300 --data-dir " + data.path().string());

@@ -54,6 +54,12 @@ expect 2 '--missions: must be at least 1' play --missions 0 "$data"
 expect 2 '--levels: must be at least 1' play --mode levels --levels 0 "$data"
 expect 2 '--levels: counts plays of the levels mode, not of --mode missions' play --levels 2 "$data"
 expect 2 '--missions: counts plays of the missions mode, not of --mode levels' play --mode levels --missions 2 "$data"
+expect 2 '--missions: "al" is not a whole number' play --missions al "$data"
+expect 2 '--levels: "ALL" is not a whole number' play --mode levels --levels ALL "$data"
+expect 2 '--levels: counts plays of the levels mode, not of --mode missions' play --levels all "$data"
+# All the missions or levels: a cap hit first says so and exits 1, after the table of what was played.
+expect 1 'not all missions won: the frame cap of 5 was reached' play --missions all --frames 5 "$data"
+expect 1 'not all levels won: the frame cap of 5 was reached' play --mode levels --levels all --frames 5 "$data"
 # A play count lifts the 600-frame default; a cap hit before the plays are done exits 1.
 expect 1 'stopped after 0 of 1 plays: the frame cap of 5 was reached' play --missions 1 --frames 5 "$data"
 expect 0 'ran 600 frames' play --bot idle "$data"

@@ -1,5 +1,6 @@
 #include "gameplay/player/stickman_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -344,7 +345,12 @@ void StickmanController::UpdateFiring() {
   if (!IsPistol(GameModel::CurrentWeapon)) UseAmmoAndEnergy();
   const float now = world().time().time_since_level_load();
   if (lastShotTime < now - kTickSpacing) {
-    const float damage = WeaponTables::GetDamage(GameModel::CurrentWeapon) * world().time().delta();
+    // A tick deals the fire of the time since the last one, so a second of fire deals the weapon's
+    // damage of one second at any frame rate (at 60 frames a second a tick comes every other frame).
+    // After a pause in firing it covers no more than one spacing and a frame.
+    const float dt = world().time().delta();
+    const float covered = std::max(dt, std::min(now - lastShotTime, kTickSpacing + dt));
+    const float damage = WeaponTables::GetDamage(GameModel::CurrentWeapon) * covered;
     AutoAim::FireTick(world(), transform(), damage);
     lastShotTime = now;
   }

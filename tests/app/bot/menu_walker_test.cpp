@@ -1,5 +1,5 @@
 // The bot's walk through the shipped "Map": from the progress stored before, it answers the consent
-// and the zone-unlock notice, browses to a zone with an open mission not yet won, presses that
+// and the zone-unlock notice, browses to the first zone with an open mission not yet won, presses that
 // mission and the start button, and "Survival" opens with that mission.
 #include "bot/menu_walker.h"
 
@@ -29,7 +29,7 @@ struct WalkCase {
 
 class MenuWalk : public GameFixture, public ::testing::WithParamInterface<WalkCase> {};
 
-TEST_P(MenuWalk, StartsTheFirstOpenMissionNotYetWon) {
+TEST_P(MenuWalk, StartsTheFirstOpenMissionNotYetWonInMapOrder) {
   const WalkCase& c = GetParam();
   MissionDatabase::Init();
   for (const char* id : c.won)
@@ -58,12 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WalkCase{"FreshInstall", {}, 0, {}, "0_0", "Kill 5 Melee Stickmen"},
         WalkCase{"ThreeWon", {"0_0", "0_1", "0_2"}, 0, {}, "0_3", "Kill 20 Melee Stickmen"},
-        // The fifth win opens zone 1: the notice is closed and the map has moved on to zone 1.
-        WalkCase{"NoticeOfZoneOne", {"0_0", "0_1", "0_2", "0_3", "0_4"}, 0, {}, "1_0", "Kill 9 zombies"},
+        // The fifth win opens zone 1: the notice is closed, and from zone 1, where the map has moved
+        // on, the walk goes back for the last mission of zone 0.
+        WalkCase{
+            "NoticeOfZoneOne", {"0_0", "0_1", "0_2", "0_3", "0_4"}, 0, {}, "0_5", "Survive for  45 seconds"},
+        // Zone 1 half won, zone 2 on screen (as after a win there): back to zone 1, its first open one.
+        WalkCase{"BackToTheFirstZoneNotDone",
+                 {"0_0", "0_1", "0_2", "0_3", "0_4", "0_5", "1_0", "1_1", "1_2"},
+                 2,
+                 {1},
+                 "1_3",
+                 "Collect  4.5 KG of Gold"},
         // Zone 0 is all won and its notice long gone: the arrows lead to zone 1.
         WalkCase{
             "ZoneWonBrowsesOn", {"0_0", "0_1", "0_2", "0_3", "0_4", "0_5"}, 0, {1}, "1_0", "Kill 9 zombies"},
-        // A later zone on screen with nothing open left: browsing wraps round to zone 0's last one.
+        // A later zone on screen: the walk goes back round to zone 0's last one.
         WalkCase{
             "WrapsRound", {"0_0", "0_1", "0_2", "0_3", "0_4"}, 2, {1}, "0_5", "Survive for  45 seconds"}),
     [](const ::testing::TestParamInfo<WalkCase>& walk) { return std::string(walk.param.name); });

@@ -142,12 +142,15 @@ class TargetEnemy : public EnemyBase {
   void SetHealth(float health) { _health = health; }
 };
 
-TEST_F(PlayerFiringTest, EachTickHitsTheAimedEnemyForTheWeaponsDamageTimesTheFrameTime) {
+// Ticks come at most every 0.03 s, so at 60 frames a second only every other frame ticks: each tick
+// deals the fire of the time since the last one, and a held second deals the weapon's damage of a
+// second at any frame rate.
+TEST_F(PlayerFiringTest, ASecondOfFireHitsTheAimedEnemyForTheWeaponsDamageOfASecondAtAnyFrameRate) {
   struct Case {
     float frame_time;
     int frames;
   };
-  for (const Case c : {Case{1.0f / 60.0f, 60}, Case{0.035f, 20}}) {
+  for (const Case c : {Case{1.0f / 60.0f, 60}, Case{0.035f, 29}, Case{0.02f, 50}}) {
     SCOPED_TRACE(c.frame_time);
     SpawnPlayer();
     engine::SceneObject& target = world().create_object("Target");
@@ -167,8 +170,10 @@ TEST_F(PlayerFiringTest, EachTickHitsTheAimedEnemyForTheWeaponsDamageTimesTheFra
       last = player->LastShotTime();
     }
     EXPECT_EQ(ticks, c.frame_time > 0.03f ? c.frames : c.frames / 2);
-    const float per_tick = WeaponTables::DamageByWeapon().at(WeaponType::MachineGun) * c.frame_time;
-    EXPECT_NEAR(100.0f - enemy->Health(), per_tick * static_cast<float>(ticks), 1e-3f);
+    // The first tick, after a pause, covers at most one spacing and a frame.
+    const float per_second = WeaponTables::DamageByWeapon().at(WeaponType::MachineGun);
+    const float held = c.frame_time * static_cast<float>(c.frames);
+    EXPECT_NEAR(100.0f - enemy->Health(), per_second * held, per_second * (0.03f + c.frame_time));
     input.clear();
     world().destroy(&target);
     world().destroy(&player->object());
