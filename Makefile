@@ -6,7 +6,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 ARGS ?=
 TIDY_JOBS ?= 8
 
-.PHONY: deps configure build release test asan run proof bench format tidy clean fuzz crash-test soak
+.PHONY: deps configure build release test asan run proof bench bench-startup format tidy clean fuzz crash-test soak
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -41,6 +41,11 @@ proof: release
 
 bench: release
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/startup_memory.sh"; bench/startup_memory.sh build/release
+
+# Startup to the first map frame and peak memory, with /usr/bin/time -v.
+bench-startup: release
+	bench/startup_memory.sh build/release
 
 format:
 	find src app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -59,8 +59,15 @@ void BM_Chase(benchmark::State& state) {
     chase::TimeFrames(world, chase, state);
   }
 }
-BENCHMARK(BM_Chase)->Arg(30)->Arg(300)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_Chase)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 
 #include "platform/core/world.h"
@@ -64,17 +65,29 @@ inline void BuildArena(engine::World& world, std::mt19937& rng) {
     AddBox(world, {spread(rng), 2.0f, spread(rng)}, {4.0f, 4.0f, 4.0f});
 }
 
-// Warms up, then times the frames and reports `us_per_frame` and `ray_hits`.
+// Microseconds of processor time this thread has used.
+inline double ThreadCpuMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Warms up, then times the frames and reports `us_per_frame` (wall clock) and `ray_hits`, and
+// `cpu_us_per_frame`, the thread's processor time, which a loaded machine moves less than the wall
+// clock (time spent waiting for a core is left out).
 inline void TimeFrames(engine::World& world, Chase& chase, benchmark::State& state) {
   for (int i = 0; i < kWarmupFrames; ++i)
     world.tick(kFrame);
   chase.ray_hits = 0;
+  const double cpu_start = ThreadCpuMicros();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kTimedFrames; ++i)
     world.tick(kFrame);
   const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+  const double cpu = ThreadCpuMicros() - cpu_start;
   state.SetIterationTime(elapsed.count() / 1e6);
   state.counters["us_per_frame"] = elapsed.count() / kTimedFrames;
+  state.counters["cpu_us_per_frame"] = cpu / kTimedFrames;
   state.counters["ray_hits"] = static_cast<double>(chase.ray_hits);
 }
 

@@ -314,8 +314,8 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     const engine::Vec3 direction = threat.position - at;
     command = steer(forward, direction, gunman_threat && threat_distance > charge_stop,
                     gunman_threat ? gunman_full_turn : 0.5f);
-    // It steps back from a striking enemy, and from any melee enemy it fights: the bodies of those it
-    // kills lie where they fell, solid, and a fight on one spot walls the player in.
+    // It steps back from a striking enemy, and from any melee enemy it fights, so a crowd of them
+    // closes on it from the front, where it aims, and not around it.
     if (threat_distance < back_off_range || (!gunman_threat && threat_distance < fight_range))
       command.vertical = -0.6f;
     // Near a gunman the bot backs away at full pace while it holds him in the aim.

@@ -41,7 +41,11 @@ void FairyCostumes::applyCostume(int index) {
     engine::log::warn("FairyCostumes on '{}': costume {} is missing", object().path(), index);
     return;
   }
-  if (auto* library = world().system<engine::MaterialLibrary>()) {
+  auto* library = world().system<engine::MaterialLibrary>();
+  if (library != nullptr && library->find(costume->CostumeMaterial) == nullptr) {
+    engine::log::warn("FairyCostumes on '{}': costume '{}' names no material '{}'", object().path(),
+                      costume->object().name(), costume->CostumeMaterial);
+  } else if (library != nullptr) {
     const engine::Material material = library->material(costume->CostumeMaterial);
     for (const auto& ref : _renderers) {
       if (engine::Renderer* renderer = ref.get()) renderer->set_material(material);

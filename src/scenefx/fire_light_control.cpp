@@ -1,8 +1,6 @@
 #include "scenefx/fire_light_control.h"
 
 #include <algorithm>
-#include <functional>
-#include <string>
 
 #include "platform/base/log.h"
 #include "platform/base/noise.h"
@@ -10,6 +8,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "scenefx/dressing_random.h"
 
 namespace fivezones {
 
@@ -26,9 +25,10 @@ void FireLightControl::describe(engine::Fields& fields) {
 void FireLightControl::on_start() {
   fireLight = get_component<engine::Light>();
   if (!fireLight) engine::log::warn("FireLightControl on '{}' has no Light to flicker", object().path());
-  // A generator of the light's own, seeded by where it stands in the scene: every run flickers the
-  // same, and lighting a fire leaves the world's chances (spawns, aim) as they were.
-  engine::Random chance(std::hash<std::string>{}(object().path()));
+  // A generator of the light's own, seeded by where it stands in the scene (copies of one template
+  // side by side flicker out of step): every run flickers the same, and lighting a fire leaves the
+  // world's chances (spawns, aim) as they were.
+  engine::Random chance = DressingRandom(object());
   noiseSeed = chance.range(0.0f, kMaxNoiseSeed);
 }
 

@@ -74,5 +74,19 @@ TEST_F(FairyCostumesTest, WithNoCostumesNothingIsDressedOrDrawn) {
     EXPECT_NE(button.rect.y, 600.0f) << button.label;
 }
 
+TEST_F(FairyCostumesTest, ACostumeNamingNoMaterialKeepsTheMaterialAndStillShowsItsParts) {
+  ASSERT_TRUE(world().load_objects(R"({"objects": [{"name": "Odd", "components": [
+      {"type": "FairyCostumes", "_renderers": ["Odd"], "_specialRenderers": ["OddCape"],
+       "_costumes": ["Odd/Typo"], "_screenPos": [0, 600]},
+      {"type": "Renderer", "materials": ["CostumeGold"]}], "children": [
+      {"name": "Typo", "components": [{"type": "FairyCostumeSettings", "CostumeMaterial": "NoSuchMaterial",
+        "SpecialRenderers": ["OddCape"]}]}]},
+      {"name": "OddCape", "components": [{"type": "Renderer", "enabled": false}]}]})",
+                                   "costume with an unknown material"));
+  world().run_frames(2);
+  EXPECT_EQ(world().find_object("Odd")->get_component<engine::Renderer>()->material()->name(), "CostumeGold");
+  EXPECT_TRUE(world().find_object("OddCape")->get_component<engine::Renderer>()->enabled());
+}
+
 }  // namespace
 }  // namespace fivezones::testing

@@ -51,6 +51,9 @@ void EnemySpider::OnStart() {
   if (engine::ClipAnimation* animation = _characterAnimation.get()) {
     if (engine::ClipAnimation::ClipState* walk = animation->clip("Walk")) walk->set_speed(kWalkSpeed);
   }
+  if (!HasShootClip())
+    engine::log::warn("EnemySpider on '{}' has no \"Shoot\" clip: it throws once per attack",
+                      object().path());
   const float grow = 1.0f + 0.4f * world().random().value();
   transform().set_local_scale(transform().local_scale() * grow);
   invoke("Init", 0.01f, [this] { Init(); });
@@ -136,6 +139,11 @@ bool EnemySpider::ShootClipAtRest() const {
   return clip != nullptr && clip->time() == 0.0f;
 }
 
+bool EnemySpider::HasShootClip() const {
+  const engine::ClipAnimation* animation = _characterAnimation.get();
+  return animation != nullptr && animation->clip("Shoot") != nullptr;
+}
+
 void EnemySpider::AttackStep() {
   if (_target.get() == nullptr) {
     GoIdle();
@@ -144,7 +152,10 @@ void EnemySpider::AttackStep() {
   UpdateCanSeeTarget();
   LookAtTarget();
   const bool at_rest = ShootClipAtRest();
-  if ((DistanceToTarget() > attackDistance + kAttackSlack || !canSeeTarget) && at_rest) GoChasing();
+  // Without a "Shoot" clip nothing times the next throw, but the spider still follows a target that
+  // walks away or hides instead of standing in its attack for good.
+  const bool may_leave = at_rest || !HasShootClip();
+  if ((DistanceToTarget() > attackDistance + kAttackSlack || !canSeeTarget) && may_leave) GoChasing();
   // The next ball once the last throw's clip has ended; it also wins over the chase above.
   if (at_rest && canSeeTarget) GoAttacking();
 }

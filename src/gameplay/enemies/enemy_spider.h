@@ -72,6 +72,7 @@ class EnemySpider : public EnemyBase {
   void UpdateCanSeeTarget();
   bool IsOwnPart(const engine::SceneObject* hit) const;
   bool ShootClipAtRest() const;
+  bool HasShootClip() const;
   void Play(const char* clip);
 
   float attackDistance = 0.0f;

@@ -302,7 +302,10 @@ void EnemyStickmanMelee::DropWeapon() {
   if (weapon == nullptr) return;
   weapon->set_parent(object().parent(), true);
   if (weapon->get_component<engine::Rigidbody>() == nullptr) weapon->add_component<engine::Rigidbody>();
-  if (weapon->get_component<engine::BoxCollider>() == nullptr) weapon->add_component<engine::BoxCollider>();
+  // The weapon lies where it fell for good: a box small enough for the player to step over however
+  // it comes to rest, where the collider's default metre cube would be a lasting wall.
+  if (weapon->get_component<engine::BoxCollider>() == nullptr)
+    weapon->add_component<engine::BoxCollider>()->set_size(DroppedWeaponSize);
 }
 
 }  // namespace fivezones

@@ -29,6 +29,8 @@ class EnemyStickmanMelee : public EnemyBase, public engine::AnimationEventReceiv
   static constexpr float HitCheckDelay = 0.2f;
   // Seconds a dropped ragdoll stays.
   static constexpr float RagdollLifetime = 15.0f;
+  // Size of the box a dropped weapon lies on, metres before the weapon's scale.
+  static constexpr engine::Vec3 DroppedWeaponSize{0.2f, 0.2f, 0.2f};
 
   void describe(engine::Fields& fields) override;
   void on_start() override;

@@ -141,11 +141,19 @@ class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
   std::vector<Collider*>& found_;
 };
 
+// The solid collider a proxy stands for unless `ignore` carries it, destroyed or not. Whether it is
+// destroyed is asked last, of the candidates that matter, since it reads the collider itself: in a
+// crowd that read misses the cache for nearly every candidate.
+const ColliderRecord* solid_candidate(const btBroadphaseProxy* proxy, const Component* ignore) {
+  if (!(proxy->m_collisionFilterGroup & solid_groups)) return nullptr;
+  const ColliderRecord* r = record_of(proxy);
+  return r && r->owner != ignore && r->collider != ignore ? r : nullptr;
+}
+
 // What blocks a character: solid colliders other than those its body carries.
 bool blocks(const btBroadphaseProxy* proxy, const Component* ignore) {
-  if (!(proxy->m_collisionFilterGroup & solid_groups)) return false;
-  const ColliderRecord* r = record_of(proxy);
-  return r && r->owner != ignore && r->collider != ignore && !r->collider->is_destroyed();
+  const ColliderRecord* r = solid_candidate(proxy, ignore);
+  return r && !r->collider->is_destroyed();
 }
 
 // The first solid collider a swept shape moves into.
@@ -221,7 +229,11 @@ bool PhysicsWorld::Impl::ray(const Vec3& origin, const Vec3& direction, float ma
                      if (!(proxy.m_collisionFilterGroup & query_groups)) return;
                      const ColliderRecord* r = record_of(&proxy);
                      ShapeCastHit cast;
-                     if (!r || !filter.sees(*r) || !ray_cast_shape(r->shape, origin, delta, cast)) return;
+                     if (!r || !ray_cast_shape(r->shape, origin, delta, cast)) return;
+                     // Behind the nearest hit so far it changes nothing, whoever it is; the filter
+                     // reads the collider and its object, so it is asked only when it may matter.
+                     if (!all && found && cast.fraction >= limit) return;
+                     if (!filter.sees(*r)) return;
                      if (all) {
                        all->push_back(make_hit(*r, cast, reach));
                      } else if (cast.fraction < limit) {
@@ -268,8 +280,9 @@ void PhysicsWorld::begin_sweeps(const Bounds& bounds, const Component* ignore) {
   w.blocker_bounds = bounds;
   w.blockers_ignore = ignore;
   w.blockers_gathered = true;
+  // Destroyed ones are left out by the casts (a collider never comes back from being destroyed).
   CandidateCallback gather([&](const btBroadphaseProxy& proxy) {
-    if (blocks(&proxy, ignore)) w.blockers.push_back(record_of(&proxy));
+    if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) w.blockers.push_back(r);
   });
   w.broadphase->aabbTest(to_bt(bounds.min), to_bt(bounds.max), gather);
 }
@@ -313,7 +326,7 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
   if (w.blockers_gathered && w.blockers_ignore == ignore && w.blocker_bounds.contains(swept.min) &&
       w.blocker_bounds.contains(swept.max)) {
     for (const ColliderRecord* r : w.blockers) {
-      if (!r->collider->is_destroyed() && swept.intersects(r->bounds)) test(*r);
+      if (swept.intersects(r->bounds) && !r->collider->is_destroyed()) test(*r);
     }
   } else {
     CandidateCallback candidates([&](const btBroadphaseProxy& proxy) {
@@ -346,9 +359,11 @@ bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Co
   visit_ray_leaves(*impl_->broadphase, to_bt(origin), to_bt(delta), limit, impl_->ray_stack,
                    [&](const btBroadphaseProxy& proxy) {
                      ShapeCastHit cast;
-                     if (!blocks(&proxy, ignore)) return;
-                     const ColliderRecord& r = *record_of(&proxy);
+                     const ColliderRecord* candidate = solid_candidate(&proxy, ignore);
+                     if (!candidate) return;
+                     const ColliderRecord& r = *candidate;
                      if (!ray_cast_shape(r.shape, origin, delta, cast) || cast.fraction >= limit) return;
+                     if (r.collider->is_destroyed()) return;
                      limit = cast.fraction;
                      best = cast;
                      met = &r;

@@ -495,6 +495,9 @@ void PhysicsWorld::Impl::collect_contacts() {
     const ColliderRecord* b = record_of(object_b);
     if (!a || !b || a->collider->is_destroyed() || b->collider->is_destroyed()) continue;
     if (!static_pairs && !a->owner && !b->owner) continue;
+    // The pair cache looks over only a part of its pairs at each step for boxes that parted, so many
+    // listed pairs are apart: their exact bounds settle it before the shapes are looked at.
+    if (!a->bounds.intersects(b->bounds)) continue;
     if (shapes_overlap(a->shape, b->shape, contact_depth)) contacts.add(contact_side(*a), contact_side(*b));
   }
 }

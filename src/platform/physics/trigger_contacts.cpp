@@ -18,11 +18,17 @@ void TriggerContacts::add(const Side& a, const Side& b) {
 }
 
 void TriggerContacts::deliver(World& world) {
-  auto by_key = [](const Contact& x, const Contact& y) { return x.key < y.key; };
-  std::sort(current_.begin(), current_.end(), by_key);
-  current_.erase(std::unique(current_.begin(), current_.end(),
-                             [](const Contact& x, const Contact& y) { return x.key == y.key; }),
-                 current_.end());
+  // Sorting the keys with their places moves far less than sorting the contacts; a pair listed
+  // twice has the same key and the same sides, so which of them stays makes no difference.
+  order_.clear();
+  for (std::size_t i = 0; i < current_.size(); ++i)
+    order_.emplace_back(current_[i].key, i);
+  std::sort(order_.begin(), order_.end());
+  sorted_.clear();
+  for (const auto& [key, index] : order_) {
+    if (sorted_.empty() || sorted_.back().key != key) sorted_.push_back(current_[index]);
+  }
+  current_.swap(sorted_);
   for (Contact& c : current_)
     c.enter = !std::binary_search(touching_.begin(), touching_.end(), c.key);
   touching_.clear();

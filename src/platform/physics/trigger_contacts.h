@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/base/ref.h"
@@ -52,6 +54,10 @@ class TriggerContacts {
   static void send(World& world, const Contact& c, bool a_hears);
 
   std::vector<Contact> current_;
+  // The keys of this step's pairs with their places in current_, and the pairs in key order; kept
+  // to reuse their memory.
+  std::vector<std::pair<std::uint64_t, std::size_t>> order_;
+  std::vector<Contact> sorted_;
   // Keys of the pairs touching at the last step, sorted.
   std::vector<std::uint64_t> touching_;
 };

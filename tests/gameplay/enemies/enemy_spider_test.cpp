@@ -254,6 +254,21 @@ TEST_F(EnemySpiderTest, ThrowsFromItsThrowPointOnceEachTimeTheShootClipEndsWhile
   EXPECT_EQ(Balls().size(), thrown);
 }
 
+TEST_F(EnemySpiderTest, WithoutItsShootClipItThrowsOnceAndStillFollowsATargetThatHides) {
+  PlacePlayer({0, 0, 7});
+  EnemySpider& spider = PlaceRootedSpider({0, 0, 0});
+  spider._characterAnimation = nullptr;
+  SetUpPlaced();
+  while (!spider.IsAttacking() && world().time().time_since_level_load() < 4.0f)
+    world().tick();
+  ASSERT_TRUE(spider.IsAttacking());
+  RunSeconds(2.0f);
+  EXPECT_EQ(Balls().size(), 1u) << "nothing times a next throw";
+  PlacePanel({0, 2, 3.5f});
+  RunSeconds(0.5f);
+  EXPECT_TRUE(spider.IsChasing()) << "stuck in its attack behind a wall";
+}
+
 // Where a ball is pushed, and how hard: along the spider's facing, 300 N for one physics step at a
 // target up to 10 m away, 1000 N beyond it or with no target at all.
 struct PushCase {

@@ -130,6 +130,23 @@ TEST_F(CharacterBodyTest, SolidThingsStopItButTriggersDoNot) {
   }
 }
 
+// A collider destroyed by itself stays in the physics world until the frame ends, but from the moment
+// of destroy it blocks neither a move nor a character's ray.
+TEST_F(CharacterBodyTest, AColliderDestroyedThisFrameNoLongerBlocks) {
+  CharacterBody& hero = character({0, skin, 0});
+  walk(hero, {0, 0, 0}, 2);
+  SceneObject& wall = box("Wall", {3.5f, 1, 0}, {1, 4, 10});
+  auto& physics = *world->system<engine::PhysicsWorld>();
+  engine::SweepHit hit;
+  ASSERT_TRUE(physics.solid_raycast({0, 1, 0}, {6, 0, 0}, &hero, &hit));
+  EXPECT_EQ(hit.collider, wall.get_component<BoxCollider>());
+  world->destroy(wall.get_component<BoxCollider>());
+  EXPECT_FALSE(physics.solid_raycast({0, 1, 0}, {6, 0, 0}, &hero, &hit));
+  hero.move({5, 0, 0});
+  EXPECT_NEAR(feet(hero).x, 5.0f, 1e-3f);
+  EXPECT_EQ(hero.collision_flags() & CharacterBody::collided_sides, 0u);
+}
+
 TEST_F(CharacterBodyTest, SlidesAlongAWallItMeetsAtAnAngle) {
   box("Wall", {3.5f, 1, 0}, {1, 4, 40});
   CharacterBody& hero = character({2, skin, 0});

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -232,6 +233,32 @@ TEST_F(Physics, MovedStaticColliderIsHitAtItsNewPlace) {
   target.get_component<BoxCollider>()->set_size({1, 1, 1});
   ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, engine::default_query_mask, &hit));
   EXPECT_NEAR(hit.distance, 38.0f, 1e-3f);
+}
+
+// A ball off to the side of the ray: its box is entered at z = 3, nearer than the crate's at z = 4,
+// but the ball itself is met only at z = 5.23; the crate in front is the hit, for rays and for a
+// character's rays alike.
+TEST_F(Physics, RayFindsTheNearestShapeNotTheNearestBox) {
+  // Far behind the ray, so the broadphase tree pairs the ball and the crate and meets the ball first.
+  SceneObject& hero = world->create_object("Hero");
+  hero.transform().set_position({0, 0, -100});
+  const auto* body = hero.add_component<engine::CharacterBody>();
+  SceneObject& ball = world->create_object("Ball");
+  ball.transform().set_position({2.9f, 0, 6});
+  ball.add_component<engine::SphereCollider>()->set_radius(3.0f);
+  box("Crate", {0, 0, 4.5f}, {1, 1, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 20, engine::default_query_mask, &hit));
+  EXPECT_EQ(hit.object->name(), "Crate");
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+  engine::SweepHit sweep;
+  ASSERT_TRUE(physics().solid_raycast({0, 0, 0}, {0, 0, 20}, body, &sweep));
+  EXPECT_EQ(sweep.collider->object().name(), "Crate");
+  // Without the crate the ball is met where its surface crosses the ray.
+  world->destroy(world->find_object("Crate"));
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 20, engine::default_query_mask, &hit));
+  EXPECT_EQ(hit.object->name(), "Ball");
+  EXPECT_NEAR(hit.distance, 6.0f - std::sqrt(9.0f - 2.9f * 2.9f), 1e-3f);
 }
 
 TEST_F(Physics, RaycastAllListsEveryHitNearestFirst) {
@@ -473,6 +500,51 @@ TEST_F(Physics, TriggerFlushOnAFloorDoesNotTouchIt) {
   for (int i = 0; i < 3; ++i)
     world->tick(0.02f);
   EXPECT_EQ(zone_log->enters, 0);
+}
+
+// A zone of 4 m (spanning -2..2) and one collider at its edge: overlaps that only clip a side or a
+// corner count, and colliders just clear of it (within the broadphase's margin, where the pair is
+// still listed) or clear of a corner that their boxes overlap do not.
+TEST_F(Physics, TriggerEdgesTouchOnlyWhatReachesIn) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject&)> add;
+    Vec3 position;
+    bool touches;
+  };
+  const auto cube = [](float size) {
+    return [size](SceneObject& o) { o.add_component<BoxCollider>()->set_size({size, size, size}); };
+  };
+  const auto ball = [](float radius) {
+    return [radius](SceneObject& o) { o.add_component<engine::SphereCollider>()->set_radius(radius); };
+  };
+  const Case cases[] = {
+      {"a box clipping one lower corner, reaching out past it", cube(2), {2.5f, -2.5f, 0}, true},
+      {"a box the zone stands inside", cube(10), {0, 0, 0}, true},
+      {"a box 3 cm clear of a side", cube(1), {2.53f, 0, 0}, false},
+      {"a ball reaching into a corner", ball(0.6f), {2.3f, 2.3f, 0}, true},
+      {"a ball its box overlaps, clear of the corner", ball(0.6f), {2.5f, 2.5f, 0}, false},
+      {"an upright capsule across the top",
+       [](SceneObject& o) {
+         auto* capsule = o.add_component<engine::CapsuleCollider>();
+         capsule->set_radius(0.3f);
+         capsule->set_height(2.0f);
+       },
+       {-1.9f, 2.8f, 1.9f},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world = content.make_world();
+    auto* zone_log = box("Zone", {0, 0, 0}, {4, 4, 4}, true).add_component<TriggerLog>();
+    SceneObject& other = world->create_object("Other");
+    other.transform().set_position(c.position);
+    c.add(other);
+    for (int i = 0; i < 3; ++i)
+      world->tick(0.02f);
+    EXPECT_EQ(zone_log->enters, c.touches ? 1 : 0);
+    EXPECT_EQ(zone_log->stays, c.touches ? 2 : 0);
+  }
 }
 
 TEST_F(Physics, NoStepsNoContactsAtTimeScaleZero) {
