@@ -6,7 +6,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 ARGS ?=
 TIDY_JOBS ?= 8
 
-.PHONY: deps configure build release test asan run proof bench bench-startup format tidy clean
+.PHONY: deps configure build release test asan run proof bench bench-startup format tidy clean fuzz crash-test soak
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -58,6 +58,40 @@ tidy: deps
 	cmake --preset dev >/dev/null
 	@find src app -name '*.cpp' | sort | xargs -P $(TIDY_JOBS) -n 2 clang-tidy-14 -p build/dev --quiet 2>&1 \
 	  | { grep -vE '^[0-9]+ (warning|error)s? (and [0-9]+ (warning|error)s? )?generated\.$$' || true; }
+
+# libFuzzer (clang) over each fuzz target for FUZZ_SECONDS, from its seed corpus in tests/fuzz/<target>/.
+# What it finds new goes to build/fuzz/corpus/<target>/; a crash or hang to build/fuzz/crashes/, which
+# belongs in the seed corpus beside its fix (`ctest` replays the corpus).
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := scene_file template_file settings_store command_line
+fuzz: PACKAGES += clang-14
+fuzz: deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DFIVEZONES_FUZZ=ON -DFIVEZONES_SANITIZE=ON -DFIVEZONES_BUILD_BENCH=OFF
+	cmake --build build/fuzz --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@mkdir -p build/fuzz/crashes
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$t; echo "== fuzz $$t for $(FUZZ_SECONDS) s"; \
+	  FIVEZONES_CONTENT_DIR=$(CURDIR)/content build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -timeout=10 -rss_limit_mb=4096 -max_len=16384 -artifact_prefix=build/fuzz/crashes/$$t- \
+	    build/fuzz/corpus/$$t tests/fuzz/$$t || exit 1; \
+	done
+
+# The program killed with SIGKILL at random moments of its play, CRASH_KILLS times over one data folder;
+# after each kill the store must be sound and have lost nothing (the suite does it 30 times).
+CRASH_KILLS ?= 1000
+crash-test: build
+	FIVEZONES_CRASH_KILLS=$(CRASH_KILLS) ./build/dev/tests/e2e_tests --gtest_filter='CrashSafety.*'
+
+# SOAK_FRAMES frames of random hands and the bot's turns under ASan and UBSan, with the play state's
+# invariants checked every frame (the suite runs 20,000 in each build).
+SOAK_FRAMES ?= 1000000
+SOAK_SEED ?= 20270102
+soak: deps
+	cmake --preset asan
+	cmake --build --preset asan --target soak_tests
+	FIVEZONES_SOAK_FRAMES=$(SOAK_FRAMES) FIVEZONES_SOAK_SEED=$(SOAK_SEED) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./build/asan/tests/soak_tests
 
 clean:
 	rm -rf build

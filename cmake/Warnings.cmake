@@ -15,3 +15,7 @@ if(FIVEZONES_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(fivezones_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzz builds (clang): every target carries libFuzzer's coverage hooks; the fuzz programs link its main.
+if(FIVEZONES_FUZZ)
+  target_compile_options(fivezones_warnings INTERFACE -fsanitize=fuzzer-no-link)
+endif()

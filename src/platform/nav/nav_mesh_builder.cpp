@@ -30,6 +30,10 @@ constexpr int reference_bits = 22;
 constexpr int min_polygon_bits = 10;
 // Tiles are built side by side on up to this many threads.
 constexpr int max_build_threads = 8;
+// Cells the triangles may cover at most (as covered_area counts them). Voxelising takes time by the
+// cells covered: ground of square kilometres at fine cells would hold a scene load for many seconds,
+// so past this the cells grow. A yard of a few hundred metres stays well below it.
+constexpr double max_covered_cells = 1 << 24;
 
 // Validated input of one build.
 struct Geometry {
@@ -298,10 +302,22 @@ struct TileLayout {
   float tile_width = 0.0f;
 };
 
+// What voxelising the triangles costs, in square metres of their footprints (an upper bound: each
+// counts its whole bounding rectangle, and stacked floors count each).
+double covered_area(const Geometry& geometry) {
+  double area = 0.0;
+  for (std::size_t i = 0; i + 3 < geometry.footprints.size(); i += 4) {
+    area += (static_cast<double>(geometry.footprints[i + 2]) - geometry.footprints[i]) *
+            (static_cast<double>(geometry.footprints[i + 3]) - geometry.footprints[i + 1]);
+  }
+  return area;
+}
+
 TileLayout lay_out_tiles(const NavMeshSettings& settings, const Geometry& geometry) {
   assert(settings.cell_size > 0.0f && settings.tile_size > 0 && "navigation mesh settings need a size");
   NavMeshSettings s = settings;
   TileLayout layout;
+  const double area = covered_area(geometry);
   for (;;) {
     layout.cfg = tile_config(s);
     // In 64 bits and from doubles: a wide world at fine cells has more tiles than an int counts.
@@ -312,14 +328,16 @@ TileLayout lay_out_tiles(const NavMeshSettings& settings, const Geometry& geomet
     };
     const std::int64_t tiles_x = tiles_along(0), tiles_z = tiles_along(2);
     layout.tile_bits = ceil_pow2_bits(tiles_x * tiles_z);
-    if (layout.tile_bits <= reference_bits - min_polygon_bits) {
+    const bool too_many_cells = area / (static_cast<double>(s.cell_size) * s.cell_size) > max_covered_cells;
+    if (!too_many_cells && layout.tile_bits <= reference_bits - min_polygon_bits) {
       layout.tiles_x = static_cast<int>(tiles_x);
       layout.tiles_z = static_cast<int>(tiles_z);
       break;
     }
     // Huge worlds get bigger tiles so every tile keeps room for enough polygons, and past the
-    // largest tile, coarser cells so no tile's voxels outgrow memory.
-    if (s.tile_size * 2 <= max_tile_cells) {
+    // largest tile, coarser cells so no tile's voxels outgrow memory; ground covering too many cells
+    // gets coarser cells at once.
+    if (!too_many_cells && s.tile_size * 2 <= max_tile_cells) {
       s.tile_size *= 2;
     } else {
       s.cell_size *= 2.0f;

@@ -114,5 +114,18 @@ TEST(NavMeshBuilder, WideWorldGetsCoarserCellsNotHugeTiles) {
   EXPECT_TRUE(log.contains("cells of 0.5 m instead of 0.25 m")) << log.text();
 }
 
+// Ground a kilometre square covers more cells than a build voxelises in good time at the usual cell
+// size (seconds per load): it gets coarser cells, and is said to.
+TEST(NavMeshBuilder, GroundCoveringTooManyCellsGetsCoarserCells) {
+  engine::LogCapture log;
+  std::vector<Vec3> vertices;
+  std::vector<int> indices;
+  add_square(vertices, indices, 1000.0f, false);
+  NavMeshBuilder builder;
+  ASSERT_NE(builder.build(vertices, indices), nullptr);
+  EXPECT_EQ(builder.cell_size(), 0.5f);
+  EXPECT_TRUE(log.contains("cells of 0.5 m instead of 0.25 m")) << log.text();
+}
+
 }  // namespace
 }  // namespace fivezones::testing
