@@ -23,6 +23,16 @@ inline std::unique_ptr<engine::World> MakeGameWorld() {
   return world;
 }
 
+// A fresh world playing level 1 of "GameLevels" over the given zone, its first frame run.
+inline std::unique_ptr<engine::World> MakeLevelsWorld(int zone, float first_frame) {
+  std::unique_ptr<engine::World> world = MakeGameWorld();
+  fivezones::GameModel::LevelIndex = 1;
+  fivezones::GameModel::SetLastPlayedZone(zone);
+  world->load_scene("GameLevels");
+  world->tick(first_frame);
+  return world;
+}
+
 // Enemies listed that are still there.
 inline int LiveEnemies() {
   int live = 0;

@@ -54,12 +54,8 @@ void BM_LevelsFrame(benchmark::State& state) {
   const int crowd = static_cast<int>(state.range(0));
   const int zone = static_cast<int>(state.range(1));
   for (auto _ : state) {
-    auto owned_world = bench::MakeGameWorld();
+    auto owned_world = bench::MakeLevelsWorld(zone, kFrame);
     engine::World& world = *owned_world;
-    GameModel::LevelIndex = 1;
-    GameModel::SetLastPlayedZone(zone);
-    world.load_scene("GameLevels");
-    world.tick(kFrame);
     world.create_object("PlayKeeper").add_component<PlayKeeper>(crowd);
     // The crowd comes in at one a frame: build it up before the chase scene's warm-up and timing.
     for (int i = 0; i < crowd + 30; ++i)

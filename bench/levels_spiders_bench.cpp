@@ -42,12 +42,8 @@ int Count(const engine::World& world, const std::string& name) {
 void BM_LevelsSpidersFrame(benchmark::State& state) {
   const int zone = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    auto owned_world = bench::MakeGameWorld();
+    auto owned_world = bench::MakeLevelsWorld(zone, kFrame);
     engine::World& world = *owned_world;
-    GameModel::LevelIndex = 1;
-    GameModel::SetLastPlayedZone(zone);
-    world.load_scene("GameLevels");
-    world.tick(kFrame);
     for (fivezones::LevelEnemySpawner* spawner : world.find_all<fivezones::LevelEnemySpawner>())
       spawner->set_enabled(false);
     const engine::Vec3 at =
