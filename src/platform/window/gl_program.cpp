@@ -6,6 +6,20 @@
 
 namespace engine {
 
+namespace {
+
+// The compiler's or linker's log of a shader or program, by the query functions of its kind.
+template <typename GetParameter, typename GetLog>
+std::string info_log(GLuint id, GetParameter get_parameter, GetLog get_log) {
+  GLint length = 0;
+  get_parameter(id, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
+  get_log(id, length, nullptr, log.data());
+  return log.data();
+}
+
+}  // namespace
+
 GlProgram::~GlProgram() {
   if (id_ != 0) glDeleteProgram(id_);
 }
@@ -17,11 +31,8 @@ unsigned GlProgram::compile(unsigned type, const char* source) {
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok == GL_FALSE) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    error_ = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+    error_ = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+             " shader: " + info_log(shader, glGetShaderiv, glGetShaderInfoLog);
     glDeleteShader(shader);
     return 0;
   }
@@ -45,11 +56,7 @@ bool GlProgram::build(const char* vertex_source, const char* fragment_source) {
   GLint ok = 0;
   glGetProgramiv(id_, GL_LINK_STATUS, &ok);
   if (ok == GL_FALSE) {
-    GLint length = 0;
-    glGetProgramiv(id_, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
-    glGetProgramInfoLog(id_, length, nullptr, log.data());
-    error_ = std::string("link: ") + log.data();
+    error_ = "link: " + info_log(id_, glGetProgramiv, glGetProgramInfoLog);
     glDeleteProgram(id_);
     id_ = 0;
     return false;
