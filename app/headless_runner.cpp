@@ -7,18 +7,12 @@
 
 #include "bot/bot.h"
 #include "editor/editor_keys.h"
-#include "game/game_components.h"
-#include "model/game_world.h"
 #include "platform/base/log.h"
-#include "platform/core/content_library.h"
 #include "platform/core/world.h"
-#include "platform/engine_components.h"
-#include "platform/services/analytics_stand_in.h"
 #include "platform/services/application.h"
-#include "platform/services/application_stand_in.h"
 #include "platform/services/services.h"
-#include "platform/services/settings_store.h"
 #include "play_report.h"
+#include "play_world.h"
 
 namespace fivezones {
 
@@ -32,48 +26,12 @@ std::filesystem::path default_data_dir() {
 }
 
 int HeadlessRunner::run(std::ostream& out) {
-  engine::WorldConfig config;
-  config.seed = options_.seed;
-  config.settings = engine::SettingsStore::open(options_.data_dir / "settings.db");
-  auto owned_world = engine::make_world(std::move(config));
-  engine::World& world = *owned_world;
-  RegisterGameComponents(world.registry());
-  // The game's static classes act on this world (its settings store, analytics, spawning) while it lives.
-  struct Binding {
-    explicit Binding(engine::World& w) { GameWorld::Bind(&w); }
-    ~Binding() { GameWorld::Bind(nullptr); }
-    Binding(const Binding&) = delete;
-    Binding& operator=(const Binding&) = delete;
-  } binding(world);
-  world.services().application().set_data_folder(options_.data_dir);
-  if (auto* application = world.services().application_stand_in()) application->set_editor(options_.editor);
-  if (!options_.events_file.empty()) {
-    if (auto* analytics = world.services().analytics_stand_in())
-      analytics->set_event_file(options_.events_file);
-  }
-
-  const auto& scenes = world.content().scene_names();
-  if (scenes.empty()) {
-    out << "fivezones: the content has no scenes (" << world.content().root().string() << ")\n";
-    return 1;
-  }
+  PlayWorld play(options_);
+  engine::World& world = play.world();
   const bool levels = options_.mode == PlayOptions::Mode::levels;
-  if (!options_.scene.empty() && std::find(scenes.begin(), scenes.end(), options_.scene) == scenes.end()) {
-    out << "fivezones: --scene \"" << options_.scene << "\" is not a scene of the build's list ("
-        << world.content().root().string() << "/scenes/index.json)\n";
-    return usage_error;
-  }
   // Missions start where the build starts (the map); levels in the main menu; or where asked.
-  const std::string first = !options_.scene.empty() ? options_.scene
-                            : levels                ? std::string("Menu")
-                                                    : scenes.front();
-  // The loader has already said what is wrong with the file; going on would play an empty world
-  // and end as if all were well.
-  if (!world.content().scene(first)) {
-    out << "fivezones: cannot start: the first scene \"" << first << "\" ("
-        << world.content().scene_file(first) << ") cannot be loaded\n";
-    return 1;
-  }
+  std::string first;
+  if (const int code = play.choose_first_scene(levels ? "Menu" : "", out, first); code != 0) return code;
   out << "fivezones: playing headless from scene \"" << first << "\" (seed " << options_.seed << ")\n";
   bot::Bot bot(levels ? bot::MenuWalker::Mode::levels : bot::MenuWalker::Mode::missions,
                options_.bot_plays ? bot::Bot::Hands::play : bot::Bot::Hands::idle);

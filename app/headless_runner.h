@@ -11,8 +11,6 @@ namespace fivezones {
 // Returns the exit code.
 class HeadlessRunner {
  public:
-  static constexpr int usage_error = 2;
-
   explicit HeadlessRunner(PlayOptions options) : options_(std::move(options)) {}
   // Exit codes: 0 a clean run, 1 content errors or plays cut short, usage_error a --scene the build
   // does not list.

@@ -7,6 +7,7 @@
 
 #include "headless_runner.h"
 #include "platform/base/log.h"
+#include "window_runner.h"
 
 #ifndef FIVEZONES_VERSION
 #define FIVEZONES_VERSION "0.0.0"
@@ -47,6 +48,13 @@ const CLI::Validator not_empty(
     [](const std::string& text) { return text.empty() ? std::string("must not be empty") : std::string(); },
     "NOT EMPTY");
 
+// The debug log on stderr at the level --log-level names.
+void start_log(const std::string& name) {
+  engine::log::Level level = engine::log::Level::warn;
+  engine::log::parse_level(name, level);
+  engine::log::to_console(level);
+}
+
 }  // namespace
 
 // An exception escaping here is a programmer's error (a bad option set-up, memory exhausted):
@@ -79,24 +87,33 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   play->add_option("--bot", bot, "play: the bot plays; idle: it walks the menus but never moves or fires")
       ->check(CLI::IsMember({"play", "idle"}))
       ->capture_default_str();
-  play->add_option("--seed", options.seed, "Seed of the world's random source")
-      ->transform(decimal_up_to(std::numeric_limits<std::uint64_t>::max()))
-      ->capture_default_str();
-  CLI::Option* frames_option = play->add_option("--frames", options.frames,
-                                                "Frames of 1/60 s to run at most (0: no cap; default 600 "
-                                                "without a play count, no cap with one)")
-                                   ->transform(count_range);
-  play->add_option("--data-dir", options.data_dir, "Folder for stored progress")
-      ->check(not_empty)
-      ->capture_default_str();
-  play->add_option("--events", options.events_file, "Write analytics events to this file as JSON lines");
-  play->add_option("--log-level", options.log_level, "Debug log on stderr: debug, info, warn, error, off")
-      ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}))
-      ->capture_default_str();
-  play->add_option("--scene", options.scene, "Start at this scene of the build's list");
-  play->add_flag("--editor", options.editor,
-                 "Run as inside the development editor: its aids on (F12 saves a screenshot), no ad or "
-                 "consent SDK calls");
+  // The options of a play, headless or in a window.
+  const auto add_play_options = [&](CLI::App* command, const std::string& frames_help) {
+    command->add_option("--seed", options.seed, "Seed of the world's random source")
+        ->transform(decimal_up_to(std::numeric_limits<std::uint64_t>::max()))
+        ->capture_default_str();
+    CLI::Option* frames =
+        command->add_option("--frames", options.frames, frames_help)->transform(count_range);
+    command->add_option("--data-dir", options.data_dir, "Folder for stored progress")
+        ->check(not_empty)
+        ->capture_default_str();
+    command->add_option("--events", options.events_file, "Write analytics events to this file as JSON lines");
+    command
+        ->add_option("--log-level", options.log_level, "Debug log on stderr: debug, info, warn, error, off")
+        ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}))
+        ->capture_default_str();
+    command->add_option("--scene", options.scene, "Start at this scene of the build's list");
+    command->add_flag("--editor", options.editor,
+                      "Run as inside the development editor: its aids on (F12 saves a screenshot), no ad or "
+                      "consent SDK calls");
+    return frames;
+  };
+  CLI::Option* frames_option =
+      add_play_options(play,
+                       "Frames of 1/60 s to run at most (0: no cap; default 600 without a play "
+                       "count, no cap with one)");
+  CLI::App* window = app.add_subcommand("window", "Play in a window, with the keyboard, in real time");
+  add_play_options(window, "Frames of 1/60 s to run at most (0, the default: until the window is closed)");
 
   try {
     app.parse(argc, argv);
@@ -109,6 +126,11 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     return usage_error;
   }
 
+  if (window->parsed()) {
+    if (window->get_option("--frames")->count() == 0) options.frames = 0;
+    start_log(options.log_level);
+    return fivezones::WindowRunner(options).run(std::cout);
+  }
   if (!play->parsed()) {
     std::cout << app.help();
     return 0;
@@ -133,8 +155,6 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   }
   if (frames_option->count() == 0) options.frames = count_option->count() > 0 ? 0 : 600;
   options.bot_plays = bot == "play";
-  engine::log::Level level = engine::log::Level::warn;
-  engine::log::parse_level(options.log_level, level);
-  engine::log::to_console(level);
+  start_log(options.log_level);
   return fivezones::HeadlessRunner(options).run(std::cout);
 }

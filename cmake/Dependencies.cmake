@@ -33,6 +33,11 @@ if(NOT TARGET CLI11::CLI11)
   target_include_directories(CLI11::CLI11 INTERFACE ${CLI11_INCLUDE_DIR})
 endif()
 
+# The window: SDL2 for the display and its input, libepoxy to reach OpenGL.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+
 if(FIVEZONES_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -12,7 +12,7 @@ cmake_minimum_required(VERSION 3.25)
 set(levels
   "base:0" "services:1" "input:2" "core:3"
   "physics:4" "anim:4" "audio:4"
-  "nav:5" "render:5" "ui:5")
+  "nav:5" "render:5" "ui:5" "window:6")
 set(game_folders model services gameplay frontend scenefx game)
 
 function(module_level module out)
