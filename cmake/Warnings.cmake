@@ -1,4 +1,5 @@
 # One place for the compiler flags every target of ours uses.
+include(CheckCXXCompilerFlag)
 add_library(fivezones_warnings INTERFACE)
 target_compile_options(fivezones_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
@@ -6,6 +7,13 @@ target_compile_options(fivezones_warnings INTERFACE
 # GCC 12 reports std::string appends at -O3 as overlapping copies (GCC bug 105651): a false alarm.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(fivezones_warnings INTERFACE -Wno-restrict)
+endif()
+# Debug information is written compressed: a debug build with its tests and benchmarks is several
+# gigabytes otherwise, which is more than a build machine can be sure to have free.
+check_cxx_compiler_flag(-gz FIVEZONES_HAS_GZ)
+if(FIVEZONES_HAS_GZ)
+  target_compile_options(fivezones_warnings INTERFACE -gz)
+  target_link_options(fivezones_warnings INTERFACE -gz)
 endif()
 if(FIVEZONES_WERROR)
   target_compile_options(fivezones_warnings INTERFACE -Werror)
