@@ -1,7 +1,8 @@
 # The project's commands. `make test` and `make run` install what they need first.
 PACKAGES := cmake ninja-build g++ pkg-config libbullet-dev librecast-dev libglm-dev libsqlite3-dev \
             nlohmann-json3-dev libcli11-dev libfmt-dev libspdlog-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev clang-format clang-tidy libsdl2-dev libepoxy-dev xvfb xauth libgl1-mesa-dri
+            libbenchmark-dev clang-format clang-tidy libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core \
+            xvfb xauth libgl1-mesa-dri
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 ARGS ?=
 TIDY_JOBS ?= 8

@@ -37,6 +37,8 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# stb: TrueType glyphs for the window's text and PNG writing for its screenshots.
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 if(FIVEZONES_BUILD_TESTS)
   find_package(GTest REQUIRED)
