@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "bot/scene_reading.h"
+
 namespace fivezones::bot {
 namespace {
 
@@ -16,12 +18,6 @@ constexpr float charge_stop = 14.0f;
 constexpr float turn_around_angle = 2.3f;
 // Frames between two presses of the turn-around button.
 constexpr int turn_around_pause = 20;
-
-// Turn (radians, positive to the right) from `forward` to `direction` on the ground plane.
-float turn_to(const engine::Vec3& forward, const engine::Vec3& direction) {
-  return std::atan2(forward.z * direction.x - forward.x * direction.z,
-                    forward.x * direction.x + forward.z * direction.z);
-}
 
 }  // namespace
 

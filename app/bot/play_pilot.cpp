@@ -62,12 +62,6 @@ bool is_better_weapon(std::string_view name) {
   return is_weapon_pickup(name) && !is_pistol_pickup(name);
 }
 
-// Turn (radians, positive to the right) from `forward` to `direction` on the ground plane.
-float turn_to(const engine::Vec3& forward, const engine::Vec3& direction) {
-  return std::atan2(forward.z * direction.x - forward.x * direction.z,
-                    forward.x * direction.x + forward.z * direction.z);
-}
-
 }  // namespace
 
 void PlayPilot::begin(ObjectiveGoal goal) {

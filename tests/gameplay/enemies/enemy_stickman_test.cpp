@@ -143,6 +143,7 @@ class EnemyStickmanTest : public PlayFixture {
 TEST_F(EnemyStickmanTest, SetsUpAHundredthOfASecondAfterStartWithSeededDraws) {
   const StickmanController& player = PlacePlayer({0, 0, 30});
   std::vector<EnemyStickman*> wave;
+  wave.reserve(12);
   for (int i = 0; i < 12; ++i)
     wave.push_back(&PlaceGunman({-22.0f + 4.0f * static_cast<float>(i), 0, 0}));
   world().tick();
