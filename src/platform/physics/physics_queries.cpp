@@ -101,6 +101,13 @@ void visit_ray_leaves(const btDbvtBroadphase& broadphase, const btVector3& o, co
   }
 }
 
+// Whether a hit at `fraction` on `r` comes before the nearest so far (at `limit`, on `nearest`). An
+// exact tie goes to the collider that came into the world first, so that the answer never hangs on
+// the order in which the trees and the characters' grid hand their candidates over.
+bool goes_first(float fraction, const ColliderRecord& r, float limit, const ColliderRecord* nearest) {
+  return fraction < limit || (fraction == limit && nearest && r.id < nearest->id);
+}
+
 RaycastHit make_hit(const ColliderRecord& r, const ShapeCastHit& cast, float length) {
   RaycastHit hit;
   hit.collider = r.collider;
@@ -228,17 +235,19 @@ bool PhysicsWorld::Impl::ray(const Vec3& origin, const Vec3& direction, float ma
   const QueryFilter filter{mask, hit_triggers};
   float limit = 1.0f;
   bool found = false;
+  const ColliderRecord* nearest = nullptr;
   const auto meet = [&](const ColliderShape& shape, const ColliderRecord& r) {
     ShapeCastHit cast;
     if (!ray_cast_shape(shape, origin, delta, cast)) return;
     // Behind the nearest hit so far it changes nothing, whoever it is; the filter reads the collider
     // and its object, so it is asked only when it may matter.
-    if (!all && found && cast.fraction >= limit) return;
+    if (!all && found && !goes_first(cast.fraction, r, limit, nearest)) return;
     if (!filter.sees(r)) return;
     if (all) {
       all->push_back(make_hit(r, cast, reach));
-    } else if (cast.fraction < limit) {
+    } else if (goes_first(cast.fraction, r, limit, nearest)) {
       limit = cast.fraction;
+      nearest = &r;
       if (hit) *hit = make_hit(r, cast, reach);
     }
     found = true;
@@ -323,7 +332,7 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
     ShapeCastHit cast;
     switch (capsule_cast_shape(shape, center, radius, half_height, delta, cast)) {
       case ShapeCastResult::hit:
-        if ((!met || cast.fraction < best.fraction) && !r.collider->is_destroyed()) {
+        if ((!met || goes_first(cast.fraction, r, best.fraction, met)) && !r.collider->is_destroyed()) {
           best = cast;
           met = &r;
         }
@@ -376,7 +385,7 @@ bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Co
   const ColliderRecord* met = nullptr;
   const auto meet = [&](const ColliderShape& shape, const ColliderRecord& r) {
     ShapeCastHit cast;
-    if (!ray_cast_shape(shape, origin, delta, cast) || cast.fraction >= limit) return;
+    if (!ray_cast_shape(shape, origin, delta, cast) || !goes_first(cast.fraction, r, limit, met)) return;
     if (r.collider->is_destroyed()) return;
     limit = cast.fraction;
     best = cast;
