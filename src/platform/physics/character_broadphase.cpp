@@ -87,8 +87,8 @@ void CharacterBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* d
   m_needcleanup = true;
 }
 
-void CharacterBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabb_min, const btVector3& aabb_max,
-                                  btDispatcher* dispatcher) {
+void CharacterBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabb_min,
+                                  const btVector3& aabb_max, btDispatcher* dispatcher) {
   CharacterProxy* c = character(proxy);
   if (!c) {
     btDbvtBroadphase::setAabb(proxy, aabb_min, aabb_max, dispatcher);
@@ -119,17 +119,14 @@ void CharacterBroadphase::aabbTest(const btVector3& aabb_min, const btVector3& a
   });
 }
 
-void CharacterBroadphase::rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
-                                  const btVector3& aabb_min, const btVector3& aabb_max) {
+void CharacterBroadphase::rayTest(const btVector3& from, const btVector3& to,
+                                  btBroadphaseRayCallback& callback, const btVector3& aabb_min,
+                                  const btVector3& aabb_max) {
   btDbvtBroadphase::rayTest(from, to, callback, aabb_min, aabb_max);
   const Vec3 origin(from.x(), from.y(), from.z());
   const Vec3 delta(to.x() - from.x(), to.y() - from.y(), to.z() - from.z());
-  const float whole = 1.0f;
-  const SegmentTest segment(origin, delta);
-  grid_.visit_ray(origin, delta, whole, [&](const CharacterGrid::Entry& e) {
-    btBroadphaseProxy* p = proxy_of(e);
-    if (segment.meets(to_bounds(static_cast<CharacterProxy*>(p)->node.volume), whole, 0.0f)) callback.process(p);
-  });
+  // A character whose bounds the segment misses has nothing for the callback to find.
+  grid_.visit_ray(origin, delta, 1.0f, [&](const CharacterGrid::Entry& e) { callback.process(proxy_of(e)); });
 }
 
 void CharacterBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {

@@ -30,7 +30,8 @@ class CharacterBroadphase final : public btDbvtBroadphase {
   void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
   void setAabb(btBroadphaseProxy* proxy, const btVector3& aabb_min, const btVector3& aabb_max,
                btDispatcher* dispatcher) override;
-  void aabbTest(const btVector3& aabb_min, const btVector3& aabb_max, btBroadphaseAabbCallback& callback) override;
+  void aabbTest(const btVector3& aabb_min, const btVector3& aabb_max,
+                btBroadphaseAabbCallback& callback) override;
   void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
                const btVector3& aabb_min, const btVector3& aabb_max) override;
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
@@ -39,7 +40,8 @@ class CharacterBroadphase final : public btDbvtBroadphase {
   // The characters' shapes (as their records were last placed).
   const CharacterGrid& characters() const { return grid_; }
   // The trees' own aabbTest, without the characters.
-  void tree_aabb_test(const btVector3& aabb_min, const btVector3& aabb_max, btBroadphaseAabbCallback& callback) {
+  void tree_aabb_test(const btVector3& aabb_min, const btVector3& aabb_max,
+                      btBroadphaseAabbCallback& callback) {
     btDbvtBroadphase::aabbTest(aabb_min, aabb_max, callback);
   }
 

@@ -21,8 +21,8 @@ float half_width(const Bounds& b) {
 
 }  // namespace
 
-std::uint32_t CharacterGrid::add(const Bounds& bounds, const ColliderShape& shape, const ColliderRecord* record,
-                                 const Component* owner) {
+std::uint32_t CharacterGrid::add(const Bounds& bounds, const ColliderShape& shape,
+                                 const ColliderRecord* record, const Component* owner) {
   std::uint32_t handle = 0;
   if (!free_handles_.empty()) {
     handle = free_handles_.back();
@@ -51,6 +51,7 @@ void CharacterGrid::move(std::uint32_t handle, const Bounds& bounds, const Colli
     Entry& e = c.entries[place.slot];
     e.bounds = bounds;
     e.shape = shape;
+    c.boxes[place.slot] = bounds;
     c.low = std::min(c.low, bounds.min.y);
     c.high = std::max(c.high, bounds.max.y);
     reach_ = std::max(reach_, half_width(bounds));
@@ -88,21 +89,21 @@ bool CharacterGrid::extent(Bounds& out) const {
 void CharacterGrid::refit() {
   constexpr float big = std::numeric_limits<float>::max();
   extent_ = {Vec3(big), Vec3(-big)};
-  const auto fit = [&](const Entry& e) {
-    extent_.min = glm::min(extent_.min, e.bounds.min);
-    extent_.max = glm::max(extent_.max, e.bounds.max);
+  const auto fit = [&](const Bounds& b) {
+    extent_.min = glm::min(extent_.min, b.min);
+    extent_.max = glm::max(extent_.max, b.max);
   };
   for (const Entry& e : outside_)
-    fit(e);
+    fit(e.bounds);
   // The columns' marks only grow while their shapes move; here they are made exact again.
   for (Cell& c : cells_) {
     if (c.entries.empty()) continue;
     c.low = big;
     c.high = -big;
-    for (const Entry& e : c.entries) {
-      fit(e);
-      c.low = std::min(c.low, e.bounds.min.y);
-      c.high = std::max(c.high, e.bounds.max.y);
+    for (const Bounds& b : c.boxes) {
+      fit(b);
+      c.low = std::min(c.low, b.min.y);
+      c.high = std::max(c.high, b.max.y);
     }
   }
 }
@@ -115,7 +116,8 @@ std::uint32_t CharacterGrid::cell_of(const Bounds& bounds) const {
   if (!(x >= 0.0f && z >= 0.0f && x < static_cast<float>(columns_x_) && z < static_cast<float>(columns_z_))) {
     return outside;
   }
-  return static_cast<std::uint32_t>(z) * static_cast<std::uint32_t>(columns_x_) + static_cast<std::uint32_t>(x);
+  return static_cast<std::uint32_t>(z) * static_cast<std::uint32_t>(columns_x_) +
+         static_cast<std::uint32_t>(x);
 }
 
 void CharacterGrid::put(const Entry& entry) {
@@ -137,6 +139,7 @@ void CharacterGrid::put(const Entry& entry) {
   }
   place.slot = static_cast<std::uint32_t>(c.entries.size());
   c.entries.push_back(entry);
+  c.boxes.push_back(entry.bounds);
   reach_ = std::max(reach_, half_width(entry.bounds));
 }
 
@@ -147,6 +150,10 @@ void CharacterGrid::take(const Place& place) {
     places_[list[place.slot].handle].slot = place.slot;
   }
   list.pop_back();
+  if (place.cell == outside) return;
+  std::vector<Bounds>& boxes = cells_[place.cell].boxes;
+  boxes[place.slot] = boxes.back();
+  boxes.pop_back();
 }
 
 void CharacterGrid::grow(const Bounds& bounds) {

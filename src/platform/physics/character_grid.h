@@ -56,14 +56,17 @@ class CharacterGrid {
   // Every entry whose bounds meet the box, each once.
   template <typename Visit>
   void visit_box(const Bounds& box, Visit&& visit) const;
-  // Every entry that the segment origin + t * delta may meet with t in [0, limit], each once, columns
-  // nearer the origin first; a visit may shorten `limit`, which ends the walk sooner. An entry is not
-  // tested against the segment here: the visit does that.
+  // Every entry whose bounds (grown by a millimetre, for rounding) the segment origin + t * delta
+  // meets with t in [0, limit], each once, columns nearer the origin first; a visit may shorten
+  // `limit`, which ends the walk sooner.
   template <typename Visit>
   void visit_ray(const Vec3& origin, const Vec3& delta, const float& limit, Visit&& visit) const;
 
  private:
   struct Cell {
+    // The entries' bounds again, side by side, so that looking for what a box or ray meets reads
+    // little memory.
+    std::vector<Bounds> boxes;
     std::vector<Entry> entries;
     // Lowest and highest point of the entries' bounds since the column was last empty.
     float low = 0.0f;
@@ -91,7 +94,7 @@ class CharacterGrid {
     bool active = false;
   };
   static constexpr std::uint32_t outside = ~std::uint32_t{0};
-  // Room round a column's shapes when a ray is tried against them, for rounding.
+  // Room round a shape's bounds, and a column's, when a ray is tried against them, for rounding.
   static constexpr float walk_slack = 1e-3f;
 
   std::uint32_t cell_of(const Bounds& bounds) const;
@@ -150,8 +153,9 @@ void CharacterGrid::visit_box(const Bounds& box, Visit&& visit) const {
       const Cell& cell = cells_[static_cast<std::size_t>(z) * static_cast<std::size_t>(columns_x_) +
                                 static_cast<std::size_t>(x)];
       if (cell.entries.empty() || cell.high < box.min.y || cell.low > box.max.y) continue;
-      for (const Entry& e : cell.entries) {
-        if (e.bounds.intersects(box)) visit(e);
+      const std::size_t count = cell.boxes.size();
+      for (std::size_t i = 0; i < count; ++i) {
+        if (cell.boxes[i].intersects(box)) visit(cell.entries[i]);
       }
     }
   }
@@ -159,8 +163,8 @@ void CharacterGrid::visit_box(const Bounds& box, Visit&& visit) const {
 
 template <typename Visit>
 void CharacterGrid::visit_column(int x, int z, const SegmentTest& ray, float limit, Visit& visit) const {
-  const Cell& cell =
-      cells_[static_cast<std::size_t>(z) * static_cast<std::size_t>(columns_x_) + static_cast<std::size_t>(x)];
+  const Cell& cell = cells_[static_cast<std::size_t>(z) * static_cast<std::size_t>(columns_x_) +
+                            static_cast<std::size_t>(x)];
   if (cell.stamp == walk_stamp_) return;
   cell.stamp = walk_stamp_;
   if (cell.entries.empty()) return;
@@ -170,17 +174,21 @@ void CharacterGrid::visit_column(int x, int z, const SegmentTest& ray, float lim
                     {origin_x_ + static_cast<float>(x + 1) * cell_ + reach_, cell.high,
                      origin_z_ + static_cast<float>(z + 1) * cell_ + reach_}};
   if (!ray.meets(room, limit, walk_slack)) return;
-  for (const Entry& e : cell.entries)
-    visit(e);
+  const std::size_t count = cell.boxes.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (ray.meets(cell.boxes[i], limit, walk_slack)) visit(cell.entries[i]);
+  }
 }
 
 template <typename Visit>
-void CharacterGrid::visit_ray(const Vec3& origin, const Vec3& delta, const float& limit, Visit&& visit) const {
-  for (const Entry& e : outside_)
-    visit(e);
+void CharacterGrid::visit_ray(const Vec3& origin, const Vec3& delta, const float& limit,
+                              Visit&& visit) const {
+  const SegmentTest ray(origin, delta);
+  for (const Entry& e : outside_) {
+    if (ray.meets(e.bounds, limit, walk_slack)) visit(e);
+  }
   if (cells_.empty()) return;
   RayWalk walk = start_walk(origin, delta, limit);
-  const SegmentTest ray(origin, delta);
   if (!walk.active) return;
   if (++walk_stamp_ == 0) {
     for (const Cell& cell : cells_)

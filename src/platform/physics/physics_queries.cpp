@@ -25,10 +25,6 @@ bool finite(const Vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// Room round a character's bounds when a ray is tried against them, well above the rounding of a hit
-// point found on its surface.
-constexpr float ray_slack = 1e-3f;
-
 struct QueryFilter {
   LayerMask mask = default_query_mask;
   bool triggers = true;
@@ -252,14 +248,13 @@ bool PhysicsWorld::Impl::ray(const Vec3& origin, const Vec3& direction, float ma
     }
     found = true;
   };
-  visit_ray_leaves(*broadphase, to_bt(origin), to_bt(delta), limit, ray_stack, [&](const btBroadphaseProxy& proxy) {
-    if (!(proxy.m_collisionFilterGroup & query_groups)) return;
-    if (const ColliderRecord* r = record_of(&proxy)) meet(r->shape, *r);
-  });
-  const SegmentTest segment(origin, delta);
-  broadphase->characters().visit_ray(origin, delta, limit, [&](const CharacterGrid::Entry& e) {
-    if (segment.meets(e.bounds, limit, ray_slack)) meet(e.shape, *e.record);
-  });
+  visit_ray_leaves(*broadphase, to_bt(origin), to_bt(delta), limit, ray_stack,
+                   [&](const btBroadphaseProxy& proxy) {
+                     if (!(proxy.m_collisionFilterGroup & query_groups)) return;
+                     if (const ColliderRecord* r = record_of(&proxy)) meet(r->shape, *r);
+                   });
+  broadphase->characters().visit_ray(origin, delta, limit,
+                                     [&](const CharacterGrid::Entry& e) { meet(e.shape, *e.record); });
   return found;
 }
 
@@ -300,7 +295,8 @@ void PhysicsWorld::begin_sweeps(const Bounds& bounds, const Component* ignore) {
   w.blockers_gathered = true;
   // Destroyed ones are left out by the casts (a collider never comes back from being destroyed).
   CandidateCallback gather([&](const btBroadphaseProxy& proxy) {
-    if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) w.blockers.push_back({r->bounds, r->shape, r});
+    if (const ColliderRecord* r = solid_candidate(&proxy, ignore))
+      w.blockers.push_back({r->bounds, r->shape, r});
   });
   w.broadphase->tree_aabb_test(to_bt(bounds.min), to_bt(bounds.max), gather);
   // A character body is its own collider and owner.
@@ -339,8 +335,9 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
         break;
       case ShapeCastResult::unsupported:
         if (r.collider->is_destroyed()) break;
-        btCollisionWorld::objectQuerySingle(&shape_bt, from, to, r.object.get(), r.object->getCollisionShape(),
-                                            r.object->getWorldTransform(), fallback, 0.0f);
+        btCollisionWorld::objectQuerySingle(&shape_bt, from, to, r.object.get(),
+                                            r.object->getCollisionShape(), r.object->getWorldTransform(),
+                                            fallback, 0.0f);
         break;
       case ShapeCastResult::miss:
         break;
@@ -392,12 +389,12 @@ bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Co
     met = &r;
   };
   Impl& w = *impl_;
-  visit_ray_leaves(*w.broadphase, to_bt(origin), to_bt(delta), limit, w.ray_stack, [&](const btBroadphaseProxy& proxy) {
-    if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) meet(r->shape, *r);
-  });
-  const SegmentTest segment(origin, delta);
+  visit_ray_leaves(*w.broadphase, to_bt(origin), to_bt(delta), limit, w.ray_stack,
+                   [&](const btBroadphaseProxy& proxy) {
+                     if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) meet(r->shape, *r);
+                   });
   w.broadphase->characters().visit_ray(origin, delta, limit, [&](const CharacterGrid::Entry& e) {
-    if (e.owner != ignore && segment.meets(e.bounds, limit, ray_slack)) meet(e.shape, *e.record);
+    if (e.owner != ignore) meet(e.shape, *e.record);
   });
   if (!met) return false;
   if (hit) {

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/core/transform.h"
-#include "platform/physics/character_broadphase.h"
 #include "platform/core/world.h"
 #include "platform/physics/character_body.h"
+#include "platform/physics/character_broadphase.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/physics/rigidbody.h"

@@ -99,9 +99,7 @@ class CharacterCrowdTest : public ::testing::Test {
     world->tick(1.0f / 60.0f);
   }
 
-  bool live(const Collider* c) const {
-    return !c->is_destroyed() && c->is_active_and_enabled();
-  }
+  bool live(const Collider* c) const { return !c->is_destroyed() && c->is_active_and_enabled(); }
 
   Nearest nearest_on_ray(const Vec3& origin, const Vec3& delta, const Collider* ignore,
                          engine::LayerMask mask) const {
@@ -120,8 +118,8 @@ class CharacterCrowdTest : public ::testing::Test {
     for (const Collider* c : colliders) {
       if (!live(c) || c == &body) continue;
       ShapeCastHit hit;
-      if (engine::capsule_cast_shape(c->world_shape(), self.center, self.radius, self.half_height, delta, hit) ==
-          ShapeCastResult::hit) {
+      if (engine::capsule_cast_shape(c->world_shape(), self.center, self.radius, self.half_height, delta,
+                                     hit) == ShapeCastResult::hit) {
         best.offer(c, hit.fraction);
       }
     }
@@ -149,7 +147,8 @@ class CharacterCrowdTest : public ::testing::Test {
       }
       // Every collider met, each once.
       std::vector<const Collider*> all;
-      for (const RaycastHit& h : physics().raycast_all(from, delta, length)) all.push_back(h.collider);
+      for (const RaycastHit& h : physics().raycast_all(from, delta, length))
+        all.push_back(h.collider);
       std::vector<const Collider*> expected;
       for (const Collider* c : colliders) {
         ShapeCastHit cast;
@@ -251,7 +250,8 @@ TEST_F(CharacterCrowdTest, AnUnlimitedRayReachesACharacterBeyondTheStaticWorld) 
   crowd(20, 6.0f);
   CharacterBody& far = character({0, 0.9f, 400});
   RaycastHit hit;
-  ASSERT_TRUE(physics().raycast({0, 1, 100}, {0, 0, 1}, PhysicsWorld::unlimited, engine::default_query_mask, &hit));
+  ASSERT_TRUE(
+      physics().raycast({0, 1, 100}, {0, 0, 1}, PhysicsWorld::unlimited, engine::default_query_mask, &hit));
   EXPECT_EQ(hit.collider, &far);
   // Solved in floats along a ray hundreds of metres long.
   EXPECT_NEAR(hit.distance, 299.6f, 0.01f);
