@@ -246,6 +246,26 @@ TEST_F(CharacterCrowdTest, RemovedDisabledAndMaskedCharactersAreNotMet) {
   check_rays(40);
 }
 
+// Two characters in one place are met at the same distance: the one that came into the world first
+// is the answer, whatever order the grid holds them in (removing one before them reorders it).
+TEST_F(CharacterCrowdTest, AnExactTieGoesToTheColliderAddedFirst) {
+  crowd(20, 6.0f);
+  CharacterBody& gone = character({10, 0.9f, 10});
+  CharacterBody& first = character({10, 0.9f, 10});
+  CharacterBody& second = character({10, 0.9f, 10});
+  world->destroy(&gone.object());
+  world->tick(1.0f / 60.0f);
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({10, 1, 5}, {0, 0, 1}, 10, engine::default_query_mask, &hit));
+  EXPECT_EQ(hit.collider, &first);
+  SweepHit sweep;
+  ASSERT_TRUE(physics().solid_raycast({10, 1, 5}, {0, 0, 10}, nullptr, &sweep));
+  EXPECT_EQ(sweep.collider, &first);
+  ASSERT_TRUE(physics().capsule_cast({10, 0.9f, 7}, 0.4f, 0.5f, {0, 0, 3}, nullptr, &sweep));
+  EXPECT_EQ(sweep.collider, &first);
+  (void)second;
+}
+
 TEST_F(CharacterCrowdTest, AnUnlimitedRayReachesACharacterBeyondTheStaticWorld) {
   crowd(20, 6.0f);
   CharacterBody& far = character({0, 0.9f, 400});

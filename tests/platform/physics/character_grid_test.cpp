@@ -104,7 +104,7 @@ TEST(CharacterGridTest, ABoxFindsExactlyTheShapesItMeetsOnAndAcrossColumnEdges) 
   ASSERT_EQ(crowd.grid.outside_count(), 0u);
   const float edge = crowd.grid.cell_size();
   struct Case {
-    const char* name;
+    const char* name = nullptr;
     Bounds box;
   };
   const Case cases[] = {
@@ -126,7 +126,7 @@ TEST(CharacterGridTest, ARayIsHandedEveryShapeItMeetsOnceWhereverItStarts) {
   const Crowd crowd = block();
   const float edge = crowd.grid.cell_size();
   struct Case {
-    const char* name;
+    const char* name = nullptr;
     Vec3 origin;
     Vec3 delta;
   };
