@@ -63,7 +63,7 @@ btBroadphaseProxy* CharacterBroadphase::createProxy(const btVector3& aabb_min, c
   proxy->node.childs[1] = nullptr;
   proxy->node.data = proxy.get();
   proxy->leaf = &proxy->node;
-  proxy->handle = grid_.add(r->bounds, r->shape, r, r->owner);
+  proxy->handle = grid_.add(r->shape, r, r->owner);
   CharacterProxy* made = proxy.get();
   if (proxies_.size() <= made->handle) proxies_.resize(made->handle + 1);
   proxies_[made->handle] = std::move(proxy);
@@ -105,7 +105,7 @@ void CharacterBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aab
   c->m_aabbMin = aabb_min;
   c->m_aabbMax = aabb_max;
   const ColliderRecord* r = record_of(static_cast<const btCollisionObject*>(c->m_clientObject));
-  grid_.move(c->handle, r->bounds, r->shape);
+  grid_.move(c->handle, r->shape);
 }
 
 void CharacterBroadphase::aabbTest(const btVector3& aabb_min, const btVector3& aabb_max,

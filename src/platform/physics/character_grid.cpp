@@ -15,14 +15,15 @@ constexpr int most_columns = 1024;
 // A shape reaches at most this share of a column past the middle of its own, safely under a half.
 constexpr float reach_share = 0.4f;
 
-float half_width(const Bounds& b) {
-  return 0.5f * std::max(b.max.x - b.min.x, b.max.z - b.min.z);
-}
-
 }  // namespace
 
-std::uint32_t CharacterGrid::add(const Bounds& bounds, const ColliderShape& shape,
-                                 const ColliderRecord* record, const Component* owner) {
+CharacterGrid::Slot CharacterGrid::slot_of(const ColliderShape& shape, std::uint32_t handle,
+                                           const Component* owner) {
+  return {shape.center, shape.radius, shape.half_height, handle, owner};
+}
+
+std::uint32_t CharacterGrid::add(const ColliderShape& shape, const ColliderRecord* record,
+                                 const Component* owner) {
   std::uint32_t handle = 0;
   if (!free_handles_.empty()) {
     handle = free_handles_.back();
@@ -32,9 +33,11 @@ std::uint32_t CharacterGrid::add(const Bounds& bounds, const ColliderShape& shap
     places_.emplace_back();
   }
   ++count_;
-  grow(bounds);
-  put({bounds, shape, record, owner, handle});
-  if (half_width(bounds) > reach_share * cell_) {
+  places_[handle].record = record;
+  const Slot slot = slot_of(shape, handle, owner);
+  grow(slot.bounds());
+  put(slot);
+  if (slot.radius > reach_share * cell_) {
     rebuild();
   } else {
     rebuild_if_crowded_outside();
@@ -42,27 +45,24 @@ std::uint32_t CharacterGrid::add(const Bounds& bounds, const ColliderShape& shap
   return handle;
 }
 
-void CharacterGrid::move(std::uint32_t handle, const Bounds& bounds, const ColliderShape& shape) {
+void CharacterGrid::move(std::uint32_t handle, const ColliderShape& shape) {
   const Place place = places_[handle];
+  const std::uint32_t cell = cell_of(shape.center);
+  Slot& now = place.cell == outside ? outside_[place.slot] : cells_[place.cell].slots[place.slot];
+  const Slot moved = slot_of(shape, handle, now.owner);
+  const Bounds bounds = moved.bounds();
   grow(bounds);
-  const std::uint32_t cell = cell_of(bounds);
   if (cell == place.cell && cell != outside) {
     Cell& c = cells_[cell];
-    Entry& e = c.entries[place.slot];
-    e.bounds = bounds;
-    e.shape = shape;
-    c.boxes[place.slot] = bounds;
+    now = moved;
     c.low = std::min(c.low, bounds.min.y);
     c.high = std::max(c.high, bounds.max.y);
-    reach_ = std::max(reach_, half_width(bounds));
+    reach_ = std::max(reach_, moved.radius);
   } else {
-    Entry e = place.cell == outside ? outside_[place.slot] : cells_[place.cell].entries[place.slot];
-    e.bounds = bounds;
-    e.shape = shape;
     take(place);
-    put(e);
+    put(moved);
   }
-  if (half_width(bounds) > reach_share * cell_) {
+  if (moved.radius > reach_share * cell_) {
     rebuild();
   } else if (cell == outside) {
     rebuild_if_crowded_outside();
@@ -71,13 +71,15 @@ void CharacterGrid::move(std::uint32_t handle, const Bounds& bounds, const Colli
 
 void CharacterGrid::remove(std::uint32_t handle) {
   take(places_[handle]);
+  places_[handle].record = nullptr;
   free_handles_.push_back(handle);
   --count_;
 }
 
-const CharacterGrid::Entry& CharacterGrid::entry(std::uint32_t handle) const {
+CharacterGrid::Entry CharacterGrid::entry(std::uint32_t handle) const {
   const Place& p = places_[handle];
-  return p.cell == outside ? outside_[p.slot] : cells_[p.cell].entries[p.slot];
+  const Slot& slot = p.cell == outside ? outside_[p.slot] : cells_[p.cell].slots[p.slot];
+  return entry_of(slot, slot.bounds());
 }
 
 bool CharacterGrid::extent(Bounds& out) const {
@@ -93,14 +95,15 @@ void CharacterGrid::refit() {
     extent_.min = glm::min(extent_.min, b.min);
     extent_.max = glm::max(extent_.max, b.max);
   };
-  for (const Entry& e : outside_)
-    fit(e.bounds);
+  for (const Slot& slot : outside_)
+    fit(slot.bounds());
   // The columns' marks only grow while their shapes move; here they are made exact again.
   for (Cell& c : cells_) {
-    if (c.entries.empty()) continue;
+    if (c.slots.empty()) continue;
     c.low = big;
     c.high = -big;
-    for (const Bounds& b : c.boxes) {
+    for (const Slot& slot : c.slots) {
+      const Bounds b = slot.bounds();
       fit(b);
       c.low = std::min(c.low, b.min.y);
       c.high = std::max(c.high, b.max.y);
@@ -108,10 +111,9 @@ void CharacterGrid::refit() {
   }
 }
 
-std::uint32_t CharacterGrid::cell_of(const Bounds& bounds) const {
-  const Vec3 middle = bounds.center();
-  const float x = std::floor((middle.x - origin_x_) / cell_);
-  const float z = std::floor((middle.z - origin_z_) / cell_);
+std::uint32_t CharacterGrid::cell_of(const Vec3& center) const {
+  const float x = std::floor((center.x - origin_x_) / cell_);
+  const float z = std::floor((center.z - origin_z_) / cell_);
   // Written so that NaN stands outside too.
   if (!(x >= 0.0f && z >= 0.0f && x < static_cast<float>(columns_x_) && z < static_cast<float>(columns_z_))) {
     return outside;
@@ -120,40 +122,36 @@ std::uint32_t CharacterGrid::cell_of(const Bounds& bounds) const {
          static_cast<std::uint32_t>(x);
 }
 
-void CharacterGrid::put(const Entry& entry) {
-  const std::uint32_t cell = cell_of(entry.bounds);
-  Place& place = places_[entry.handle];
+void CharacterGrid::put(const Slot& slot) {
+  const std::uint32_t cell = cell_of(slot.center);
+  Place& place = places_[slot.handle];
   place.cell = cell;
   if (cell == outside) {
     place.slot = static_cast<std::uint32_t>(outside_.size());
-    outside_.push_back(entry);
+    outside_.push_back(slot);
     return;
   }
   Cell& c = cells_[cell];
-  if (c.entries.empty()) {
-    c.low = entry.bounds.min.y;
-    c.high = entry.bounds.max.y;
+  const Bounds b = slot.bounds();
+  if (c.slots.empty()) {
+    c.low = b.min.y;
+    c.high = b.max.y;
   } else {
-    c.low = std::min(c.low, entry.bounds.min.y);
-    c.high = std::max(c.high, entry.bounds.max.y);
+    c.low = std::min(c.low, b.min.y);
+    c.high = std::max(c.high, b.max.y);
   }
-  place.slot = static_cast<std::uint32_t>(c.entries.size());
-  c.entries.push_back(entry);
-  c.boxes.push_back(entry.bounds);
-  reach_ = std::max(reach_, half_width(entry.bounds));
+  place.slot = static_cast<std::uint32_t>(c.slots.size());
+  c.slots.push_back(slot);
+  reach_ = std::max(reach_, slot.radius);
 }
 
 void CharacterGrid::take(const Place& place) {
-  std::vector<Entry>& list = place.cell == outside ? outside_ : cells_[place.cell].entries;
+  std::vector<Slot>& list = place.cell == outside ? outside_ : cells_[place.cell].slots;
   if (place.slot + 1 != list.size()) {
     list[place.slot] = list.back();
     places_[list[place.slot].handle].slot = place.slot;
   }
   list.pop_back();
-  if (place.cell == outside) return;
-  std::vector<Bounds>& boxes = cells_[place.cell].boxes;
-  boxes[place.slot] = boxes.back();
-  boxes.pop_back();
 }
 
 void CharacterGrid::grow(const Bounds& bounds) {
@@ -170,11 +168,11 @@ void CharacterGrid::rebuild_if_crowded_outside() {
 }
 
 void CharacterGrid::rebuild() {
-  std::vector<Entry> all;
+  std::vector<Slot> all;
   all.reserve(count_);
   all.insert(all.end(), outside_.begin(), outside_.end());
   for (Cell& c : cells_)
-    all.insert(all.end(), c.entries.begin(), c.entries.end());
+    all.insert(all.end(), c.slots.begin(), c.slots.end());
   outside_.clear();
   cells_.clear();
   float widest = 0.0f;
@@ -182,9 +180,9 @@ void CharacterGrid::rebuild() {
   Vec3 high(-std::numeric_limits<float>::max());
   Vec3 sum(0.0f);
   std::size_t finite = 0;
-  for (const Entry& e : all) {
-    widest = std::max(widest, half_width(e.bounds));
-    const Vec3 middle = e.bounds.center();
+  for (const Slot& slot : all) {
+    widest = std::max(widest, slot.radius);
+    const Vec3& middle = slot.center;
     if (!std::isfinite(middle.x) || !std::isfinite(middle.z)) continue;
     low = glm::min(low, middle);
     high = glm::max(high, middle);
@@ -209,8 +207,8 @@ void CharacterGrid::rebuild() {
     lay(low.z, high.z, mean.z, origin_z_, columns_z_);
     cells_.resize(static_cast<std::size_t>(columns_x_) * static_cast<std::size_t>(columns_z_));
   }
-  for (const Entry& e : all)
-    put(e);
+  for (const Slot& slot : all)
+    put(slot);
   outside_after_rebuild_ = outside_.size();
 }
 

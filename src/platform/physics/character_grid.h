@@ -15,17 +15,18 @@ namespace engine {
 class Component;
 struct ColliderRecord;
 
-// The character bodies' shapes, held by value in a flat grid of square columns over the ground
-// (x and z; a column has no top or bottom). Each shape lives in the one column that holds the middle
-// of its bounds, and no shape reaches further than half a column past it, so what meets a box or a
-// ray lies in the columns it crosses and their neighbours. A crowd moves every frame: keeping the
-// shapes side by side in a few columns, instead of in the nodes of a tree, makes a move's neighbours
-// and a ray's walk a read of a few short arrays.
+// The character bodies' shapes (upright capsules), held by value in a flat grid of square columns
+// over the ground (x and z; a column has no top or bottom). Each shape lives in the one column that
+// holds its centre, and no shape reaches further than half a column past it, so what meets a box or
+// a ray lies in the columns it crosses and their neighbours. A crowd moves every frame: keeping the
+// shapes side by side in a few columns, 32 bytes each, instead of in the nodes of a tree, makes a
+// move's neighbours and a ray's walk a read of a few short arrays.
 //
 // Until a handful of shapes stand outside the columns they live in a short list that every query
 // reads whole; then the columns are laid anew over all of them (also when a wider shape comes in).
 class CharacterGrid {
  public:
+  // What a query is handed: the shape and its bounds (as ColliderShape::bounds gives them).
   struct Entry {
     Bounds bounds;
     ColliderShape shape;
@@ -38,12 +39,12 @@ class CharacterGrid {
   // The narrowest a column is made, metres.
   static constexpr float smallest_cell = 2.0f;
 
-  // Returns the handle that names the entry until it is removed.
-  std::uint32_t add(const Bounds& bounds, const ColliderShape& shape, const ColliderRecord* record,
-                    const Component* owner);
-  void move(std::uint32_t handle, const Bounds& bounds, const ColliderShape& shape);
+  // Takes an upright capsule (its rotation is not kept); returns the handle that names the entry
+  // until it is removed.
+  std::uint32_t add(const ColliderShape& shape, const ColliderRecord* record, const Component* owner);
+  void move(std::uint32_t handle, const ColliderShape& shape);
   void remove(std::uint32_t handle);
-  const Entry& entry(std::uint32_t handle) const;
+  Entry entry(std::uint32_t handle) const;
   std::size_t size() const { return count_; }
   // A box around every entry's bounds, false when there are none. It may be larger than they are
   // (it only grows as they move) until refit().
@@ -63,20 +64,32 @@ class CharacterGrid {
   void visit_ray(const Vec3& origin, const Vec3& delta, const float& limit, Visit&& visit) const;
 
  private:
+  // A shape as a column holds it.
+  struct Slot {
+    Vec3 center{0.0f};
+    float radius = 0.0f;
+    float half_height = 0.0f;
+    std::uint32_t handle = 0;
+    const Component* owner = nullptr;
+
+    // Worked out as ColliderShape::bounds() does for an upright capsule, to the last bit.
+    Bounds bounds() const {
+      return {Vec3(center.x, center.y - half_height, center.z) - Vec3(radius),
+              Vec3(center.x, center.y + half_height, center.z) + Vec3(radius)};
+    }
+  };
   struct Cell {
-    // The entries' bounds again, side by side, so that looking for what a box or ray meets reads
-    // little memory.
-    std::vector<Bounds> boxes;
-    std::vector<Entry> entries;
-    // Lowest and highest point of the entries' bounds since the column was last empty.
+    std::vector<Slot> slots;
+    // Lowest and highest point of the shapes since the column was last empty or refitted.
     float low = 0.0f;
     float high = 0.0f;
     mutable std::uint32_t stamp = 0;
   };
-  // Where an entry is: its column, or `outside`, and its place there.
+  // Where an entry is: its column, or `outside`, and its place there; and whose it is.
   struct Place {
     std::uint32_t cell = 0;
     std::uint32_t slot = 0;
+    const ColliderRecord* record = nullptr;
   };
   // The columns a walk along a ray crosses, one at a time.
   struct RayWalk {
@@ -97,8 +110,10 @@ class CharacterGrid {
   // Room round a shape's bounds, and a column's, when a ray is tried against them, for rounding.
   static constexpr float walk_slack = 1e-3f;
 
-  std::uint32_t cell_of(const Bounds& bounds) const;
-  void put(const Entry& entry);
+  static Slot slot_of(const ColliderShape& shape, std::uint32_t handle, const Component* owner);
+  Entry entry_of(const Slot& slot, const Bounds& bounds) const;
+  std::uint32_t cell_of(const Vec3& center) const;
+  void put(const Slot& slot);
   void take(const Place& place);
   void grow(const Bounds& bounds);
   // Lays the columns anew over every entry.
@@ -106,12 +121,12 @@ class CharacterGrid {
   void rebuild_if_crowded_outside();
   RayWalk start_walk(const Vec3& origin, const Vec3& delta, float limit) const;
   static void advance(RayWalk& walk, int last_x, int last_z);
-  // Visits the entries of the column at (x, z) if there is one not yet seen by this walk.
+  // Visits the entries of the column at (x, z) that the ray meets, if this walk has not seen it yet.
   template <typename Visit>
   void visit_column(int x, int z, const SegmentTest& ray, float limit, Visit& visit) const;
 
   std::vector<Cell> cells_;
-  std::vector<Entry> outside_;
+  std::vector<Slot> outside_;
   std::vector<Place> places_;
   std::vector<std::uint32_t> free_handles_;
   std::size_t count_ = 0;
@@ -121,7 +136,7 @@ class CharacterGrid {
   float cell_ = smallest_cell;
   int columns_x_ = 0;
   int columns_z_ = 0;
-  // The largest half width of any entry since the columns were laid (at most 0.4 of a column).
+  // The largest half width of any shape since the columns were laid (at most 0.4 of a column).
   float reach_ = 0.0f;
   // How many stood outside when the columns were last laid (they did not fit in the most there may be).
   std::size_t outside_after_rebuild_ = 0;
@@ -129,10 +144,24 @@ class CharacterGrid {
   mutable std::uint32_t walk_stamp_ = 0;
 };
 
+inline CharacterGrid::Entry CharacterGrid::entry_of(const Slot& slot, const Bounds& bounds) const {
+  Entry e;
+  e.bounds = bounds;
+  e.shape.kind = ColliderShape::Kind::capsule;
+  e.shape.center = slot.center;
+  e.shape.radius = slot.radius;
+  e.shape.half_height = slot.half_height;
+  e.record = places_[slot.handle].record;
+  e.owner = slot.owner;
+  e.handle = slot.handle;
+  return e;
+}
+
 template <typename Visit>
 void CharacterGrid::visit_box(const Bounds& box, Visit&& visit) const {
-  for (const Entry& e : outside_) {
-    if (e.bounds.intersects(box)) visit(e);
+  for (const Slot& slot : outside_) {
+    const Bounds b = slot.bounds();
+    if (b.intersects(box)) visit(entry_of(slot, b));
   }
   if (cells_.empty()) return;
   const float inverse = 1.0f / cell_;
@@ -152,10 +181,10 @@ void CharacterGrid::visit_box(const Bounds& box, Visit&& visit) const {
     for (int x = x0; x <= x1; ++x) {
       const Cell& cell = cells_[static_cast<std::size_t>(z) * static_cast<std::size_t>(columns_x_) +
                                 static_cast<std::size_t>(x)];
-      if (cell.entries.empty() || cell.high < box.min.y || cell.low > box.max.y) continue;
-      const std::size_t count = cell.boxes.size();
-      for (std::size_t i = 0; i < count; ++i) {
-        if (cell.boxes[i].intersects(box)) visit(cell.entries[i]);
+      if (cell.slots.empty() || cell.high < box.min.y || cell.low > box.max.y) continue;
+      for (const Slot& slot : cell.slots) {
+        const Bounds b = slot.bounds();
+        if (b.intersects(box)) visit(entry_of(slot, b));
       }
     }
   }
@@ -167,16 +196,16 @@ void CharacterGrid::visit_column(int x, int z, const SegmentTest& ray, float lim
                             static_cast<std::size_t>(x)];
   if (cell.stamp == walk_stamp_) return;
   cell.stamp = walk_stamp_;
-  if (cell.entries.empty()) return;
+  if (cell.slots.empty()) return;
   // Its shapes stand over the column and up to `reach_` round it, between its low and high marks.
   const Bounds room{{origin_x_ + static_cast<float>(x) * cell_ - reach_, cell.low,
                      origin_z_ + static_cast<float>(z) * cell_ - reach_},
                     {origin_x_ + static_cast<float>(x + 1) * cell_ + reach_, cell.high,
                      origin_z_ + static_cast<float>(z + 1) * cell_ + reach_}};
   if (!ray.meets(room, limit, walk_slack)) return;
-  const std::size_t count = cell.boxes.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (ray.meets(cell.boxes[i], limit, walk_slack)) visit(cell.entries[i]);
+  for (const Slot& slot : cell.slots) {
+    const Bounds b = slot.bounds();
+    if (ray.meets(b, limit, walk_slack)) visit(entry_of(slot, b));
   }
 }
 
@@ -184,8 +213,9 @@ template <typename Visit>
 void CharacterGrid::visit_ray(const Vec3& origin, const Vec3& delta, const float& limit,
                               Visit&& visit) const {
   const SegmentTest ray(origin, delta);
-  for (const Entry& e : outside_) {
-    if (ray.meets(e.bounds, limit, walk_slack)) visit(e);
+  for (const Slot& slot : outside_) {
+    const Bounds b = slot.bounds();
+    if (ray.meets(b, limit, walk_slack)) visit(entry_of(slot, b));
   }
   if (cells_.empty()) return;
   RayWalk walk = start_walk(origin, delta, limit);

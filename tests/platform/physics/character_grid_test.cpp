@@ -30,7 +30,7 @@ class Crowd {
  public:
   std::uint32_t add(const Vec3& center, float radius = 0.4f) {
     const ColliderShape s = capsule(center, radius);
-    const std::uint32_t handle = grid.add(s.bounds(), s, nullptr, nullptr);
+    const std::uint32_t handle = grid.add(s, nullptr, nullptr);
     if (shapes.size() <= handle) shapes.resize(handle + 1);
     shapes[handle] = s;
     live.push_back(handle);
@@ -38,7 +38,7 @@ class Crowd {
   }
   void move(std::uint32_t handle, const Vec3& center) {
     shapes[handle].center = center;
-    grid.move(handle, shapes[handle].bounds(), shapes[handle]);
+    grid.move(handle, shapes[handle]);
   }
   void remove(std::uint32_t handle) {
     grid.remove(handle);
@@ -181,6 +181,9 @@ TEST(CharacterGridTest, MovedAndRemovedShapesAreFoundWhereTheyAreNow) {
   // A freed handle names the next shape added.
   const std::uint32_t again = crowd.add({3, 0.9f, 3});
   EXPECT_EQ(crowd.grid.entry(again).shape.center, Vec3(3, 0.9f, 3));
+  // The bounds it hands over are the shape's own, to the last bit.
+  EXPECT_EQ(crowd.grid.entry(again).bounds.min, crowd.shapes[again].bounds().min);
+  EXPECT_EQ(crowd.grid.entry(again).bounds.max, crowd.shapes[again].bounds().max);
 }
 
 TEST(CharacterGridTest, ColumnsAreLaidAgainWhenTheCrowdLeavesThemOrAWiderShapeComes) {
