@@ -6,8 +6,9 @@
 namespace engine {
 namespace {
 
-// Shapes outside the columns that are read whole before the columns are laid anew.
-constexpr std::size_t few_outside = 8;
+// Shapes outside the columns that are read whole before the columns are laid anew: reading a few
+// dozen shapes side by side is quicker than a walk over columns of mostly empty ground.
+constexpr std::size_t few_outside = 48;
 // Room left round the shapes when the columns are laid, in columns, so a crowd on the move stays in.
 constexpr int spare_columns = 8;
 // The most columns there may be along either axis (at the smallest width, 2 km).
@@ -142,6 +143,7 @@ void CharacterGrid::put(const Slot& slot) {
   }
   place.slot = static_cast<std::uint32_t>(c.slots.size());
   c.slots.push_back(slot);
+  occupied_[cell] = 1;
   reach_ = std::max(reach_, slot.radius);
 }
 
@@ -152,6 +154,7 @@ void CharacterGrid::take(const Place& place) {
     places_[list[place.slot].handle].slot = place.slot;
   }
   list.pop_back();
+  if (place.cell != outside && list.empty()) occupied_[place.cell] = 0;
 }
 
 void CharacterGrid::grow(const Bounds& bounds) {
@@ -207,6 +210,7 @@ void CharacterGrid::rebuild() {
     lay(low.z, high.z, mean.z, origin_z_, columns_z_);
     cells_.resize(static_cast<std::size_t>(columns_x_) * static_cast<std::size_t>(columns_z_));
   }
+  occupied_.assign(cells_.size(), 0);
   for (const Slot& slot : all)
     put(slot);
   outside_after_rebuild_ = outside_.size();

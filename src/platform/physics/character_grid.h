@@ -22,8 +22,9 @@ struct ColliderRecord;
 // shapes side by side in a few columns, 32 bytes each, instead of in the nodes of a tree, makes a
 // move's neighbours and a ray's walk a read of a few short arrays.
 //
-// Until a handful of shapes stand outside the columns they live in a short list that every query
-// reads whole; then the columns are laid anew over all of them (also when a wider shape comes in).
+// Until a few dozen shapes stand outside the columns they live in a short list that every query
+// reads whole (for so few, quicker than walking columns); then the columns are laid anew over all of
+// them (also when a wider shape comes in).
 class CharacterGrid {
  public:
   // What a query is handed: the shape and its bounds (as ColliderShape::bounds gives them).
@@ -126,6 +127,8 @@ class CharacterGrid {
   void visit_column(int x, int z, const SegmentTest& ray, float limit, Visit& visit) const;
 
   std::vector<Cell> cells_;
+  // Whether each column holds a shape, packed apart so that a walk over empty ground reads little.
+  std::vector<std::uint8_t> occupied_;
   std::vector<Slot> outside_;
   std::vector<Place> places_;
   std::vector<std::uint32_t> free_handles_;
@@ -179,9 +182,11 @@ void CharacterGrid::visit_box(const Bounds& box, Visit&& visit) const {
   const int z1 = last(box.max.z, origin_z_, columns_z_);
   for (int z = z0; z <= z1; ++z) {
     for (int x = x0; x <= x1; ++x) {
-      const Cell& cell = cells_[static_cast<std::size_t>(z) * static_cast<std::size_t>(columns_x_) +
-                                static_cast<std::size_t>(x)];
-      if (cell.slots.empty() || cell.high < box.min.y || cell.low > box.max.y) continue;
+      const std::size_t index =
+          static_cast<std::size_t>(z) * static_cast<std::size_t>(columns_x_) + static_cast<std::size_t>(x);
+      if (!occupied_[index]) continue;
+      const Cell& cell = cells_[index];
+      if (cell.high < box.min.y || cell.low > box.max.y) continue;
       for (const Slot& slot : cell.slots) {
         const Bounds b = slot.bounds();
         if (b.intersects(box)) visit(entry_of(slot, b));
@@ -192,11 +197,13 @@ void CharacterGrid::visit_box(const Bounds& box, Visit&& visit) const {
 
 template <typename Visit>
 void CharacterGrid::visit_column(int x, int z, const SegmentTest& ray, float limit, Visit& visit) const {
-  const Cell& cell = cells_[static_cast<std::size_t>(z) * static_cast<std::size_t>(columns_x_) +
-                            static_cast<std::size_t>(x)];
+  const std::size_t index =
+      static_cast<std::size_t>(z) * static_cast<std::size_t>(columns_x_) + static_cast<std::size_t>(x);
+  // An empty column needs no stamp: it hands over nothing however often it is looked at.
+  if (!occupied_[index]) return;
+  const Cell& cell = cells_[index];
   if (cell.stamp == walk_stamp_) return;
   cell.stamp = walk_stamp_;
-  if (cell.slots.empty()) return;
   // Its shapes stand over the column and up to `reach_` round it, between its low and high marks.
   const Bounds room{{origin_x_ + static_cast<float>(x) * cell_ - reach_, cell.low,
                      origin_z_ + static_cast<float>(z) * cell_ - reach_},

@@ -188,13 +188,13 @@ TEST(CharacterGridTest, MovedAndRemovedShapesAreFoundWhereTheyAreNow) {
 
 TEST(CharacterGridTest, ColumnsAreLaidAgainWhenTheCrowdLeavesThemOrAWiderShapeComes) {
   Crowd crowd = block();
-  // One walks far away: it is read whole from the short list until more follow.
+  // One walks far away: it is read whole from the short list until some dozens follow.
   crowd.move(crowd.live[0], {300, 0.9f, 0});
   EXPECT_EQ(crowd.grid.outside_count(), 1u);
-  for (int i = 1; i <= 12; ++i)
+  for (int i = 1; i <= 60; ++i)
     crowd.move(crowd.live[static_cast<std::size_t>(i)], {300, 0.9f, static_cast<float>(i)});
   EXPECT_EQ(crowd.grid.outside_count(), 0u);
-  const Bounds far{{299, 0, -1}, {301, 2, 13}};
+  const Bounds far{{299, 0, -1}, {301, 2, 61}};
   EXPECT_EQ(crowd.in_box(far), crowd.expected_in_box(far));
 
   // A giant of 3 m radius widens the columns so that it reaches no further than one past its own.
