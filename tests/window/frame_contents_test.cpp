@@ -2,29 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/ui_button.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_panel.h"
 #include "support/game/game_fixture.h"
 
 namespace fivezones::testing {
 namespace {
 
 using engine::FrameContents;
-
-const FrameContents::Rect* RectAt(const FrameContents& frame, const engine::ScreenRect& rect) {
-  const auto found = std::find_if(frame.rects.begin(), frame.rects.end(),
-                                  [&](const FrameContents::Rect& r) { return r.rect == rect; });
-  return found == frame.rects.end() ? nullptr : &*found;
-}
 
 class FrameContentsTest : public GameFixture {
  protected:
@@ -38,8 +27,8 @@ class FrameContentsTest : public GameFixture {
   }
 };
 
-// The map clears to its camera's background and shows its zone arrows where their buttons sit.
-TEST_F(FrameContentsTest, TheMapShowsItsBackgroundAndItsArrows) {
+// The map clears to its camera's background.
+TEST_F(FrameContentsTest, TheMapShowsItsBackground) {
   world().load_scene("Map");
   world().run_frames(3);
   ASSERT_EQ(world().content_error_count(), 0);
@@ -49,8 +38,6 @@ TEST_F(FrameContentsTest, TheMapShowsItsBackgroundAndItsArrows) {
   EXPECT_NEAR(frame.clear_color.g, 0x6E / 255.0f, 1e-4f);
   EXPECT_NEAR(frame.clear_color.b, 0xA5 / 255.0f, 1e-4f);
   EXPECT_EQ(frame.clear_color.a, 1.0f);
-  EXPECT_NE(RectAt(frame, {1760, 480, 120, 120}), nullptr) << "NextZone";
-  EXPECT_NE(RectAt(frame, {40, 480, 120, 120}), nullptr) << "PreviousZone";
 }
 
 // A sky is not drawn: under fog the frame starts from the fog colour, else from the background;
@@ -97,31 +84,6 @@ TEST_F(FrameContentsTest, RenderersBecomeBoxesOfTheirColliderOrTransform) {
   renderer->set_enabled(false);
   frame = FrameContents::gather(world());
   EXPECT_EQ(frame.boxes.size(), 1u);
-}
-
-// A widget shows its image's colour at its panels' alpha, cut to its fill; at alpha 0 it is gone.
-TEST_F(FrameContentsTest, WidgetsShowTheirImageUnderTheirPanels) {
-  engine::SceneObject& panel_object = world().create_object("Panel");
-  auto* panel = panel_object.add_component<engine::UiPanel>();
-  engine::SceneObject& button_object = world().create_object("Button", &panel_object);
-  auto* image = button_object.add_component<engine::UiImage>();
-  image->set_color({0.0f, 1.0f, 0.0f, 0.8f});
-  image->set_fill_amount(0.25f);
-  button_object.add_component<engine::UiButton>()->set_rect({100, 200, 400, 50});
-  world().create_object("Bare").add_component<engine::UiButton>()->set_rect({0, 0, 10, 10});
-
-  panel->set_alpha(0.5f);
-  FrameContents frame = FrameContents::gather(world());
-  ASSERT_EQ(frame.rects.size(), 1u) << "a widget without an image draws nothing";
-  EXPECT_EQ(frame.rects[0].rect, (engine::ScreenRect{100, 200, 100, 50}));
-  EXPECT_FLOAT_EQ(frame.rects[0].color.a, 0.4f);
-  EXPECT_FLOAT_EQ(frame.rects[0].color.g, 1.0f);
-
-  panel->set_alpha(0.0f);
-  EXPECT_TRUE(FrameContents::gather(world()).rects.empty());
-  panel->set_alpha(1.0f);
-  image->set_enabled(false);
-  EXPECT_TRUE(FrameContents::gather(world()).rects.empty());
 }
 
 }  // namespace

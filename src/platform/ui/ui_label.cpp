@@ -11,6 +11,8 @@ void UiLabel::describe(Fields& f) {
   f.field("color", color_);
   f.field("font_size", font_size_);
   f.field("alignment", alignment_);
+  f.field("rect", rect_);
+  f.field("wrap", wrap_);
 }
 
 void UiLabel::set_font_size(int size) {

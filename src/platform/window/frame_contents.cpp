@@ -9,9 +9,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_panel.h"
-#include "platform/ui/ui_selectable.h"
 
 namespace engine {
 
@@ -53,19 +50,6 @@ glm::mat4 box_of(const Renderer& renderer) {
                     t.lossy_scale());
 }
 
-void gather_rects(const World& world, FrameContents& frame) {
-  for (const UiSelectable* widget : world.find_all<UiSelectable>()) {
-    const UiImage* image = widget->object().get_component<UiImage>();
-    if (!image || !image->is_active_and_enabled() || widget->rect().empty()) continue;
-    Color color = image->color();
-    color.a *= UiPanel::effective_alpha(widget->object());
-    if (color.a <= 0.0f) continue;
-    ScreenRect rect = widget->rect();
-    rect.width *= image->fill_amount();
-    frame.rects.push_back({rect, color});
-  }
-}
-
 }  // namespace
 
 FrameContents FrameContents::gather(const World& world) {
@@ -87,7 +71,7 @@ FrameContents FrameContents::gather(const World& world) {
     const Material* material = renderer->materials().empty() ? nullptr : &renderer->materials().front();
     frame.boxes.push_back({box_of(*renderer), material ? material->color() : Color{}});
   }
-  gather_rects(world, frame);
+  frame.ui = UiDrawList::gather(world);
   return frame;
 }
 

@@ -5,28 +5,22 @@
 
 #include "platform/base/math_types.h"
 #include "platform/render/render_settings.h"
-#include "platform/ui/screen_rect.h"
+#include "platform/window/ui_draw_list.h"
 
 namespace engine {
 
 class World;
 
 // What one frame shows, read from the world's render state without drawing anything: the main
-// camera's view, the clear colour, fog, ambient and sun, a flat-shaded box per shown renderer and a
-// rectangle per shown widget. The frame renderer draws it.
+// camera's view, the clear colour, fog, ambient and sun, a flat-shaded box per shown renderer, and
+// the UI over them (UiDrawList). The frame renderer draws it.
 //
 // A renderer's box is its object's collider bounds (world space), or without a collider a unit box
-// turned and scaled with its transform; its colour is its first material's. A widget is drawn where
-// it has a rectangle (buttons, toggles, sliders) and an enabled image on its object: the image's
-// colour, its alpha times the enclosing panels', its width cut to the image's fill; later objects
-// over earlier ones. Labels, sprites, particles and world texts are not drawn.
+// turned and scaled with its transform; its colour is its first material's. Sprites and particles
+// are not drawn.
 struct FrameContents {
   struct Box {
     glm::mat4 model{1.0f};
-    Color color;
-  };
-  struct Rect {
-    ScreenRect rect;
     Color color;
   };
 
@@ -54,7 +48,7 @@ struct FrameContents {
   Color sun_color{0.0f, 0.0f, 0.0f, 1.0f};
 
   std::vector<Box> boxes;
-  std::vector<Rect> rects;
+  UiDrawList ui;
 
   glm::mat4 projection(float aspect) const;
 };

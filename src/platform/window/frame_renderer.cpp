@@ -7,15 +7,15 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
-#include "platform/ui/ui_system.h"
 #include "platform/window/frame_contents.h"
 #include "platform/window/gl_program.h"
+#include "platform/window/ui_renderer.h"
 
 namespace engine {
 
 namespace {
 
-// One program for both passes: the boxes lit and fogged, the widgets flat (u_lit 0, no fog).
+// The boxes, lit and faded into the fog (u_lit 0 leaves them flat).
 constexpr const char* vertex_source = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -85,15 +85,6 @@ std::vector<Vertex> cube_vertices() {
   return out;
 }
 
-// The unit square from (0, 0) to (1, 1), for widget rectangles.
-std::vector<Vertex> quad_vertices() {
-  std::vector<Vertex> out;
-  for (const auto& [x, y] :
-       std::array<std::pair<float, float>, 6>{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}})
-    out.push_back({x, y, 0.0f, 0.0f, 0.0f, -1.0f});
-  return out;
-}
-
 void upload(unsigned& array, unsigned& buffer, const std::vector<Vertex>& vertices) {
   glGenVertexArrays(1, &array);
   glGenBuffers(1, &buffer);
@@ -123,17 +114,15 @@ int fog_mode_code(const FrameContents& frame) {
 }
 
 constexpr GLsizei cube_vertex_count = 36;
-constexpr GLsizei quad_vertex_count = 6;
 
 }  // namespace
 
-FrameRenderer::FrameRenderer() : program_(std::make_unique<GlProgram>()) {}
+FrameRenderer::FrameRenderer()
+    : program_(std::make_unique<GlProgram>()), ui_(std::make_unique<UiRenderer>()) {}
 
 FrameRenderer::~FrameRenderer() {
   if (cube_buffer_ != 0) glDeleteBuffers(1, &cube_buffer_);
-  if (quad_buffer_ != 0) glDeleteBuffers(1, &quad_buffer_);
   if (cube_array_ != 0) glDeleteVertexArrays(1, &cube_array_);
-  if (quad_array_ != 0) glDeleteVertexArrays(1, &quad_array_);
 }
 
 bool FrameRenderer::init() {
@@ -142,7 +131,10 @@ bool FrameRenderer::init() {
     return false;
   }
   upload(cube_array_, cube_buffer_, cube_vertices());
-  upload(quad_array_, quad_buffer_, quad_vertices());
+  if (!ui_->init()) {
+    error_ = ui_->error();
+    return false;
+  }
   return true;
 }
 
@@ -152,12 +144,12 @@ void FrameRenderer::draw(const FrameContents& frame, int width, int height) {
   glClearColor(frame.clear_color.r, frame.clear_color.g, frame.clear_color.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glUseProgram(p.id());
+  const float aspect = static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1);
+  const glm::mat4 view_projection = frame.projection(aspect) * frame.view;
 
   if (frame.has_camera) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    const float aspect = static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1);
-    const glm::mat4 view_projection = frame.projection(aspect) * frame.view;
     glUniformMatrix4fv(p.uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection));
     glUniform1i(p.uniform("u_lit"), 1);
     glUniform3f(p.uniform("u_ambient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
@@ -175,23 +167,8 @@ void FrameRenderer::draw(const FrameContents& frame, int width, int height) {
     }
   }
 
-  // Widgets: y grows downwards on the virtual screen.
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  const glm::mat4 screen = glm::ortho(0.0f, static_cast<float>(UiSystem::default_width),
-                                      static_cast<float>(UiSystem::default_height), 0.0f, -1.0f, 1.0f);
-  glUniformMatrix4fv(p.uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(screen));
-  glUniform1i(p.uniform("u_lit"), 0);
-  glBindVertexArray(quad_array_);
-  for (const FrameContents::Rect& r : frame.rects) {
-    const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), {r.rect.x, r.rect.y, 0.0f}),
-                                       {r.rect.width, r.rect.height, 1.0f});
-    glUniformMatrix4fv(p.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniform4f(p.uniform("u_color"), r.color.r, r.color.g, r.color.b, r.color.a);
-    glDrawArrays(GL_TRIANGLES, 0, quad_vertex_count);
-  }
   glBindVertexArray(0);
+  ui_->draw(frame.ui, frame.has_camera ? &view_projection : nullptr, width, height);
 }
 
 Color FrameRenderer::read_pixel(int x, int y, int height) const {

@@ -9,10 +9,10 @@ namespace engine {
 
 struct FrameContents;
 class GlProgram;
+class UiRenderer;
 
 // Draws a frame's contents into the current OpenGL 3.3 context: the clear colour, the boxes lit by
-// ambient and sun and faded into the fog, then the widgets' rectangles on the 1920 x 1080 virtual
-// screen stretched over the whole drawable.
+// ambient and sun and faded into the fog, then the UI over them (UiRenderer).
 class FrameRenderer {
  public:
   FrameRenderer();
@@ -32,8 +32,7 @@ class FrameRenderer {
   std::unique_ptr<GlProgram> program_;
   unsigned cube_array_ = 0;
   unsigned cube_buffer_ = 0;
-  unsigned quad_array_ = 0;
-  unsigned quad_buffer_ = 0;
+  std::unique_ptr<UiRenderer> ui_;
   std::string error_;
 };
 
