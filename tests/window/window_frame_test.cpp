@@ -59,8 +59,8 @@ TEST_F(WindowFrameTest, TheMapDrawsItsBackgroundAndItsArrowButtons) {
   Draw();
   const engine::Color background{0x3A / 255.0f, 0x6E / 255.0f, 0xA5 / 255.0f, 1.0f};
   ExpectColour(Pixel(960, 40), background, "top middle");
-  ExpectColour(Pixel(1820, 540), {1.0f, 1.0f, 1.0f, 1.0f}, "inside NextZone");
-  ExpectColour(Pixel(100, 540), {1.0f, 1.0f, 1.0f, 1.0f}, "inside PreviousZone");
+  ExpectColour(Pixel(1775, 495), {1.0f, 1.0f, 1.0f, 1.0f}, "inside NextZone");
+  ExpectColour(Pixel(55, 495), {1.0f, 1.0f, 1.0f, 1.0f}, "inside PreviousZone");
   ExpectColour(Pixel(1700, 540), background, "left of NextZone");
 }
 
