@@ -50,11 +50,12 @@ bool FontFace::load(const std::string& path) {
   descent_ = static_cast<float>(descent) * scale;
   line_gap_ = static_cast<float>(gap) * scale;
 
-  constexpr auto size = static_cast<float>(atlas_size);
   for (std::size_t i = 0; i < baked_count; ++i) {
     const stbtt_packedchar& p = packed[i];
-    glyphs_[i] = {p.xoff,      p.yoff,      p.xoff2,     p.yoff2,   p.x0 / size,
-                  p.y0 / size, p.x1 / size, p.y1 / size, p.xadvance};
+    const auto at = [](unsigned short pixel) {
+      return static_cast<float>(pixel) / static_cast<float>(atlas_size);
+    };
+    glyphs_[i] = {p.xoff, p.yoff, p.xoff2, p.yoff2, at(p.x0), at(p.y0), at(p.x1), at(p.y1), p.xadvance};
     present_[i] = stbtt_FindGlyphIndex(&info, static_cast<int>(first_baked + i)) != 0;
   }
   loaded_ = true;

@@ -64,7 +64,9 @@ void wrap_paragraph(const FontFace& face, const Line& paragraph, float scale, fl
     std::size_t end = paragraph.find(U' ', start);
     if (end == Line::npos) end = paragraph.size();
     const Line word = paragraph.substr(start, end - start);
-    Line joined = line.empty() ? word : line + U' ' + word;
+    Line joined = line;
+    if (!joined.empty()) joined += U' ';
+    joined += word;
     if (!line.empty() && advance_of(face, joined, scale) > width) {
       lines.push_back(std::move(line));
       joined = word;
