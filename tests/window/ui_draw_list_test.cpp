@@ -82,6 +82,17 @@ TEST_F(UiDrawListTest, TheMapShowsItsArrowsWithTheirCaptions) {
   EXPECT_FLOAT_EQ(caption->font_size, 64.0f);
   EXPECT_FLOAT_EQ(caption->alignment.horizontal, 0.5f);
   EXPECT_GT(IndexOf(list, caption), IndexOf(list, RectsAt(list, next)[0])) << "a caption over its button";
+
+  // The map's panel fades what it holds: the arrow and its caption, not the zone view beside it.
+  world().find_object("MapUI")->get_component<engine::UiPanel>()->set_alpha(0.5f);
+  const UiDrawList faded = Gather();
+  ASSERT_EQ(RectsAt(faded, next).size(), 1u);
+  EXPECT_FLOAT_EQ(RectsAt(faded, next)[0]->color.a, 0.5f);
+  ASSERT_NE(TextOf(faded, ">"), nullptr);
+  EXPECT_FLOAT_EQ(TextOf(faded, ">")->color.a, 0.5f);
+  ASSERT_FALSE(RectsAt(faded, {220, 380, 160, 160}).empty()) << "Mission0_0";
+  EXPECT_FLOAT_EQ(RectsAt(faded, {220, 380, 160, 160})[0]->color.a,
+                  RectsAt(list, {220, 380, 160, 160})[0]->color.a);
 }
 
 // Alphas multiply down nested panels into images and labels; a subtree at alpha 0 shows nothing; a
