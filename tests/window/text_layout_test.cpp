@@ -36,9 +36,9 @@ class TextLayoutTest : public ::testing::Test {
   }
   static TextLayout Lay(const std::string& text, const ScreenRect& box, const char* alignment = "upper_left",
                         bool wrap = true, float size = 32.0f) {
-    TextLayout::Alignment a;
-    EXPECT_TRUE(TextLayout::Alignment::parse(alignment, a)) << alignment;
-    return TextLayout::lay_out(*face_, text, size, box, a, wrap);
+    const auto a = engine::TextAlignment::parse(alignment);
+    EXPECT_TRUE(a.has_value()) << alignment;
+    return TextLayout::lay_out(*face_, text, size, box, a.value_or(engine::TextAlignment{}), wrap);
   }
 
   static FontFace* face_;
@@ -120,18 +120,6 @@ TEST_F(TextLayoutTest, EmptyTextAndMissingCharacters) {
   EXPECT_NEAR(Lay("\xE4\xB8\xAD", {0, 0, 1000, 100}).lines[0].width, question, 1e-3f);
   EXPECT_NEAR(Lay("\xFF", {0, 0, 1000, 100}).lines[0].width, question, 1e-3f);
   EXPECT_NEAR(Lay("caf\xC3\xA9", {0, 0, 1000, 100}).lines[0].width, Advance(U"caf\u00E9", 32.0f), 1e-3f);
-}
-
-TEST(TextAlignment, ParsesTheNineNamesOnly) {
-  TextLayout::Alignment a;
-  EXPECT_TRUE(TextLayout::Alignment::parse("lower_center", a));
-  EXPECT_FLOAT_EQ(a.horizontal, 0.5f);
-  EXPECT_FLOAT_EQ(a.vertical, 1.0f);
-  for (const char* bad : {"", "center", "middle", "upper-left", "upper_leftx", "lower__right"}) {
-    a = {0.25f, 0.25f};
-    EXPECT_FALSE(TextLayout::Alignment::parse(bad, a)) << bad;
-    EXPECT_FLOAT_EQ(a.horizontal, 0.25f) << bad;
-  }
 }
 
 TEST(FontFace, AMissingFileSaysWhich) {

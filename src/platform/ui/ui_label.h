@@ -15,6 +15,8 @@ namespace engine {
 class UiLabel : public Component {
  public:
   void describe(Fields& f) override;
+  // Says so when content names an alignment there is none of.
+  void on_create() override;
 
   const std::string& text() const { return text_; }
   void set_text(std::string text) { text_ = std::move(text); }

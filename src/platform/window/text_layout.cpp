@@ -1,6 +1,5 @@
 #include "platform/window/text_layout.h"
 
-#include <array>
 #include <utility>
 
 #include "platform/window/font_face.h"
@@ -79,25 +78,8 @@ void wrap_paragraph(const FontFace& face, const Line& paragraph, float scale, fl
 
 }  // namespace
 
-bool TextLayout::Alignment::parse(std::string_view name, Alignment& out) {
-  static constexpr std::array<std::pair<std::string_view, float>, 3> rows{
-      {{"upper", 0.0f}, {"middle", 0.5f}, {"lower", 1.0f}}};
-  static constexpr std::array<std::pair<std::string_view, float>, 3> columns{
-      {{"left", 0.0f}, {"center", 0.5f}, {"right", 1.0f}}};
-  for (const auto& [row, vertical] : rows) {
-    for (const auto& [column, horizontal] : columns) {
-      if (name.size() == row.size() + 1 + column.size() && name.starts_with(row) && name.ends_with(column) &&
-          name[row.size()] == '_') {
-        out = {horizontal, vertical};
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 TextLayout TextLayout::lay_out(const FontFace& face, std::string_view text, float size, const ScreenRect& box,
-                               Alignment alignment, bool wrap) {
+                               TextAlignment alignment, bool wrap) {
   TextLayout layout;
   const float scale = size / FontFace::bake_size;
   layout.line_height = (face.ascent() - face.descent() + face.line_gap()) * scale;

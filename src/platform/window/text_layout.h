@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/screen_rect.h"
+#include "platform/ui/text_alignment.h"
 
 namespace engine {
 
@@ -13,16 +14,6 @@ class FontFace;
 // font's atlas, and the box of each line. Pure arithmetic over the font's metrics; nothing is drawn.
 class TextLayout {
  public:
-  // Where the text sits in its box: 0 at the left or top, 0.5 in the middle, 1 at the right or bottom.
-  struct Alignment {
-    float horizontal = 0.0f;
-    float vertical = 0.0f;
-
-    // "upper_left", "upper_center", "upper_right", "middle_left", ... "lower_right"; false (and the
-    // alignment left as it is) for another name.
-    static bool parse(std::string_view name, Alignment& out);
-  };
-
   struct Quad {
     ScreenRect rect;
     float u0 = 0.0f;
@@ -37,7 +28,7 @@ class TextLayout {
   // across the box by the horizontal alignment, the block of lines down it by the vertical one; a box
   // of no size places the text around its corner point the same way.
   static TextLayout lay_out(const FontFace& face, std::string_view text, float size, const ScreenRect& box,
-                            Alignment alignment, bool wrap);
+                            TextAlignment alignment, bool wrap);
 
   std::vector<Quad> quads;
   // Each line's box: as wide as its glyphs advance the pen, as high as a line.

@@ -142,7 +142,7 @@ class Walk {
   }
 
   void add_text(std::string text, const ScreenRect& box, float size, const Color& color,
-                TextLayout::Alignment alignment, bool wrap, const std::optional<ScreenRect>& clip) {
+                TextAlignment alignment, bool wrap, const std::optional<ScreenRect>& clip) {
     if (text.empty() || color.a <= 0.0f || (clip && clip->empty())) return;
     UiDrawList::Item item;
     item.kind = UiDrawList::Kind::text;
@@ -176,8 +176,8 @@ class Walk {
   void draw_label(const UiLabel& label, const ScreenRect& rect, const Above& above) {
     ScreenRect box = label.rect();
     if (box.empty()) box = rect.empty() ? whole_screen : rect;
-    TextLayout::Alignment alignment;
-    TextLayout::Alignment::parse(label.alignment(), alignment);
+    // An unknown name was said when the label was made; it lays out from the upper left.
+    const TextAlignment alignment = TextAlignment::parse(label.alignment()).value_or(TextAlignment{});
     add_text(label.text(), box, static_cast<float>(label.font_size()), faded(label.color(), above.alpha),
              alignment, label.wrap(), above.clip);
   }
@@ -209,7 +209,7 @@ UiDrawList UiDrawList::gather(const World& world) {
     const int size = text->font_size() > 0 ? text->font_size() : default_world_font_size;
     label.height = static_cast<float>(size) * text->character_size();
     label.color = faded(text->color(), UiPanel::effective_alpha(text->object()));
-    TextLayout::Alignment::parse(text->anchor(), label.anchor);
+    label.anchor = TextAlignment::parse(text->anchor()).value_or(TextAlignment{});
     if (!label.text.empty() && label.color.a > 0.0f) list.world_texts.push_back(std::move(label));
   }
   return list;

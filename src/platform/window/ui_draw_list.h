@@ -7,7 +7,7 @@
 
 #include "platform/base/math_types.h"
 #include "platform/ui/screen_rect.h"
-#include "platform/window/text_layout.h"
+#include "platform/ui/text_alignment.h"
 
 namespace engine {
 
@@ -38,7 +38,7 @@ struct UiDrawList {
     std::string text;
     // Pixels of line height on the virtual screen.
     float font_size = 0.0f;
-    TextLayout::Alignment alignment;
+    TextAlignment alignment;
     bool wrap = false;
     // In the bold face (world texts).
     bool bold = false;
@@ -54,7 +54,7 @@ struct UiDrawList {
     float height = 0.0f;
     Color color;
     // The point of the text at `position`.
-    TextLayout::Alignment anchor;
+    TextAlignment anchor;
   };
 
   static UiDrawList gather(const World& world);
