@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/immediate_gui.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_panel.h"
@@ -142,6 +143,27 @@ TEST_F(UiDrawListTest, LaterSiblingsAndChildrenDrawOver) {
   EXPECT_FLOAT_EQ(list.items[0].color.r, 0.1f);
   EXPECT_FLOAT_EQ(list.items[1].color.r, 0.15f);
   EXPECT_FLOAT_EQ(list.items[2].color.r, 0.2f);
+}
+
+// Canvases draw by sort order, a subtree going with its nearest canvas; among equals in object order.
+TEST_F(UiDrawListTest, CanvasesDrawBySortOrder) {
+  const auto add = [&](const char* name, float red, engine::SceneObject* parent, int order) {
+    engine::SceneObject& object = Object(name, parent);
+    if (order >= 0) object.add_component<engine::UiCanvas>()->set_sort_order(order);
+    Image(object, {red, 0, 0, 1})->set_rect({0, 0, 10, 10});
+    return &object;
+  };
+  engine::SceneObject* consent = add("Consent", 0.5f, nullptr, 10);
+  add("ConsentText", 0.6f, consent, -1);
+  engine::SceneObject* menu = add("Menu", 0.1f, nullptr, -1);
+  add("Popup", 0.9f, menu, 20);
+  add("MenuButton", 0.2f, menu, -1);
+  add("Hud", 0.3f, nullptr, 0);
+  const UiDrawList list = Gather();
+  std::vector<float> reds;
+  for (const Item& item : list.items)
+    reds.push_back(item.color.r);
+  EXPECT_EQ(reds, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.6f, 0.9f}));
 }
 
 // A label without a rectangle of its own or above lays out across the whole screen; its own rect and

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/ui/immediate_gui.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_panel.h"
@@ -41,6 +43,8 @@ struct Above {
   ScreenRect rect;
   std::optional<ScreenRect> clip;
   const UiSlider* slider = nullptr;
+  // The sort order of the canvas being drawn.
+  int order = 0;
 };
 
 template <typename T>
@@ -128,8 +132,32 @@ class Walk {
       above.slider = slider;
     else if (widget)
       above.slider = nullptr;
-    for (const SceneObject* child : object.children())
-      visit(*child, above);
+    for (const SceneObject* child : object.children()) {
+      if (canvas_order(*child).value_or(above.order) == above.order) {
+        visit(*child, above);
+      } else {
+        defer(*child, above);
+      }
+    }
+  }
+
+  // A subtree drawn in the turn of its canvas's sort order (its parent's when it has no canvas).
+  void defer(const SceneObject& object, Above above) {
+    above.order = canvas_order(object).value_or(above.order);
+    pending_.push_back({&object, above});
+  }
+
+  // Draws the deferred subtrees, the lowest sort order first and in the order they came among equals;
+  // a subtree met on the way waits its turn.
+  void run() {
+    while (!pending_.empty()) {
+      const auto next =
+          std::min_element(pending_.begin(), pending_.end(),
+                           [](const Pending& a, const Pending& b) { return a.above.order < b.above.order; });
+      const Pending turn = *next;
+      pending_.erase(next);
+      visit(*turn.object, turn.above);
+    }
   }
 
   void add_rect(const ScreenRect& rect, const Color& color, const std::optional<ScreenRect>& clip) {
@@ -182,8 +210,19 @@ class Walk {
              alignment, label.wrap(), above.clip);
   }
 
+  struct Pending {
+    const SceneObject* object;
+    Above above;
+  };
+
+  static std::optional<int> canvas_order(const SceneObject& object) {
+    if (const auto* canvas = enabled<UiCanvas>(object)) return canvas->sort_order();
+    return std::nullopt;
+  }
+
   UiDrawList& list_;
   const SceneObject* selected_ = nullptr;
+  std::vector<Pending> pending_;
 };
 
 }  // namespace
@@ -192,7 +231,8 @@ UiDrawList UiDrawList::gather(const World& world) {
   UiDrawList list;
   Walk walk(world, list);
   for (const auto& object : world.objects())
-    if (!object->parent()) walk.visit(*object, Above{});
+    if (!object->parent()) walk.defer(*object, Above{});
+  walk.run();
 
   if (const auto* gui = world.system<ImmediateGui>()) {
     for (const ImmediateGui::DrawnButton& button : gui->buttons_drawn()) {

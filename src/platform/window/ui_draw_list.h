@@ -16,8 +16,9 @@ class World;
 // The screen half of a frame, read from the world's widgets without drawing anything: what the UI
 // renderer puts over the world on the 1920 x 1080 virtual screen, in drawing order.
 //
-// Objects are walked as the UI orders them: roots in world order, each object before its children,
-// later siblings over earlier ones. An object's widgets show at the product of the alphas of the
+// Objects are walked as the UI orders them: canvases by their sort order (a subtree without a canvas of
+// its own goes with its parent's), and within one roots in world order, each object before its
+// children, later siblings over earlier ones. An object's widgets show at the product of the alphas of the
 // enabled panels on it and above it (a subtree at alpha 0 shows nothing), inside the viewport of any
 // scroll view above it. Each widget is drawn in its rectangle: its own (an image's or label's
 // "rect"), else its object's selectable's, else the nearest one above it. So an image fills its
