@@ -23,19 +23,19 @@ void BM_WindowFrame(benchmark::State& state) {
     return;
   }
   std::unique_ptr<engine::World> world = bench::MakeLevelsWorld(0, 1.0f / 60.0f);
-  std::size_t boxes = 0;
+  std::size_t shapes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     window.poll();
     world->tick();
     state.ResumeTiming();
     const engine::FrameContents frame = engine::FrameContents::gather(*world);
-    boxes = frame.boxes.size();
+    shapes = frame.shapes.size();
     renderer.draw(frame, window.width(), window.height());
     benchmark::DoNotOptimize(renderer.read_pixel(0, 0, window.height()));
     window.present();
   }
-  state.counters["boxes"] = static_cast<double>(boxes);
+  state.counters["shapes"] = static_cast<double>(shapes);
   fivezones::GameWorld::Bind(nullptr);
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);

@@ -84,19 +84,19 @@ TEST_F(FrameContentsTest, RenderersBecomeBoxesOfTheirColliderOrTransform) {
   post.add_component<engine::Renderer>();
 
   FrameContents frame = FrameContents::gather(world());
-  ASSERT_EQ(frame.boxes.size(), 2u);
-  const glm::vec4 crate_corner = frame.boxes[0].model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
+  ASSERT_EQ(frame.shapes.size(), 2u);
+  const glm::vec4 crate_corner = frame.shapes[0].model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
   EXPECT_NEAR(crate_corner.x, 3.0f, 1e-4f);
   EXPECT_NEAR(crate_corner.y, 2.0f, 1e-4f);
   EXPECT_NEAR(crate_corner.z, 8.0f, 1e-4f);
-  EXPECT_EQ(frame.boxes[0].color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
-  const glm::vec4 post_top = frame.boxes[1].model * glm::vec4(0.0f, 0.5f, 0.0f, 1.0f);
+  EXPECT_EQ(frame.shapes[0].color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+  const glm::vec4 post_top = frame.shapes[1].model * glm::vec4(0.0f, 0.5f, 0.0f, 1.0f);
   EXPECT_NEAR(post_top.x, -3.0f, 1e-4f);
   EXPECT_NEAR(post_top.y, 2.5f, 1e-4f);
 
   renderer->set_enabled(false);
   frame = FrameContents::gather(world());
-  EXPECT_EQ(frame.boxes.size(), 1u);
+  EXPECT_EQ(frame.shapes.size(), 1u);
 }
 
 // A widget shows its image's colour at its panels' alpha, cut to its fill; at alpha 0 it is gone.
