@@ -169,6 +169,9 @@ void FrameRenderer::set_lights(const FrameContents& frame) const {
 void FrameRenderer::draw_world(const FrameContents& frame, float aspect) const {
   const GlProgram& p = *program_;
   glEnable(GL_DEPTH_TEST);
+  // The meshes' outward winding, through the engine's left-handed view, reaches the screen clockwise.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
   const glm::mat4 view_projection = frame.projection(aspect) * frame.view;
   glUniformMatrix4fv(p.uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection));
   glUniform1i(p.uniform("u_lit"), 1);
@@ -182,6 +185,11 @@ void FrameRenderer::draw_world(const FrameContents& frame, float aspect) const {
   for (const FrameContents::Shape& shape : frame.shapes) {
     // Transparent shapes come last (far to near): they blend over what is behind and hide nothing.
     glDepthMask(shape.color.a >= 1.0f ? GL_TRUE : GL_FALSE);
+    // A solid shows its near side only (a transparent one is blended once); a quad shows both.
+    if (shape.primitive == Primitive::quad)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
     const Mesh& mesh = meshes_[static_cast<std::size_t>(shape.primitive)];
     glBindVertexArray(mesh.array);
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(shape.model));
@@ -189,6 +197,7 @@ void FrameRenderer::draw_world(const FrameContents& frame, float aspect) const {
     glDrawArrays(GL_TRIANGLES, 0, mesh.vertex_count);
   }
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
 }
 
 void FrameRenderer::draw_rects(const FrameContents& frame) const {

@@ -10,7 +10,8 @@ namespace {
 
 using Vertex = PrimitiveMesh::Vertex;
 
-// Two triangles over the corners a, b, c, d (in turn round the face), with one normal.
+// Two triangles over the corners a, b, c, d (in turn round the face), with one normal. Every solid
+// winds its triangles one way: (b - a) x (c - a) points outwards.
 void add_face(std::vector<Vertex>& out, const std::array<Vec3, 4>& corners, const Vec3& normal) {
   for (const std::size_t i : {0u, 1u, 2u, 0u, 2u, 3u})
     out.push_back({corners[i], normal});
@@ -52,7 +53,11 @@ std::vector<Vertex> PrimitiveMesh::box() {
       u[(axis + 1) % 3] = 0.5f;
       v[(axis + 2) % 3] = 0.5f;
       const Vec3 c = n * 0.5f;
-      add_face(out, {c - u - v, c + u - v, c + u + v, c - u + v}, n);
+      // The same winding seen from outside: the far face of each pair runs round the other way.
+      if (side > 0.0f)
+        add_face(out, {c - u - v, c + u - v, c + u + v, c - u + v}, n);
+      else
+        add_face(out, {c - u - v, c - u + v, c + u + v, c + u - v}, n);
     }
   }
   return out;
@@ -74,7 +79,7 @@ std::vector<Vertex> PrimitiveMesh::sphere() {
       const Vertex b = point(ring, s + 1);
       const Vertex c = point(ring + 1, s + 1);
       const Vertex d = point(ring + 1, s);
-      out.insert(out.end(), {a, b, c, a, c, d});
+      out.insert(out.end(), {a, c, b, a, d, c});
     }
   }
   return out;
@@ -93,7 +98,7 @@ std::vector<Vertex> PrimitiveMesh::cylinder() {
     const Vertex low1{round_point(a1, -0.5f), n1};
     const Vertex high0{round_point(a0, 0.5f), n0};
     const Vertex high1{round_point(a1, 0.5f), n1};
-    out.insert(out.end(), {low0, low1, high1, low0, high1, high0});
+    out.insert(out.end(), {low0, high1, low1, low0, high0, high1});
     // The caps, fans from the axis.
     out.insert(out.end(),
                {Vertex{{0.0f, 0.5f, 0.0f}, up}, Vertex{high1.position, up}, Vertex{high0.position, up}});
