@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -167,6 +168,27 @@ TEST_F(WindowFrameTest, BoxesFadeIntoTheFog) {
   // Seen at 60 degrees high on 16:9, the far wall's centre falls at x 726, the near one's at 1168.
   ExpectColour(Pixel(726, 540), {0.8f, 0.2f, 0.6f, 1.0f}, "far wall");
   ExpectColour(Pixel(1168, 540), {0.0f, 1.0f, 0.0f, 1.0f}, "near wall");
+}
+
+// The exponential fogs keep exp(-density x distance) of a surface's colour, the squared one
+// exp(-(density x distance)^2): a white wall 10 m ahead under black fog of density 0.05.
+TEST_F(WindowFrameTest, ExponentialFogsThickenByTheirDensity) {
+  SetUpPlainView();
+  auto& settings = *world().system<engine::RenderSettings>();
+  settings.set_fog(true);
+  settings.set_fog_color({0.0f, 0.0f, 0.0f, 1.0f});
+  settings.set_fog_density(0.05f);
+  AddShape(engine::RenderShape::box, {0.0f, 0.0f, 11.0f}, 2.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+  const struct {
+    engine::FogMode mode;
+    float keep;
+  } cases[] = {{engine::FogMode::exponential, std::exp(-0.5f)},
+               {engine::FogMode::exponential_squared, std::exp(-0.25f)}};
+  for (const auto& c : cases) {
+    settings.set_fog_mode(c.mode);
+    Draw();
+    ExpectColour(Pixel(960, 540), {c.keep, c.keep, c.keep, 1.0f}, "the wall through the fog");
+  }
 }
 
 // A red box straight ahead shows red at its projected centre; a ball of the same place shows the
