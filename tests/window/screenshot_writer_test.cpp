@@ -21,7 +21,7 @@ TEST(ScreenshotWriter, ImagesAreTurnedTopRowFirstAndScaledByTheFactor) {
   const std::vector<unsigned char> doubled = engine::ScreenshotWriter::to_image(read, 2, 2, 2);
   ASSERT_EQ(doubled.size(), 4u * 4u * 4u);
   const auto pixel = [&](int x, int y) {
-    const auto at = static_cast<std::size_t>((y * 4 + x) * 4);
+    const std::size_t at = (static_cast<std::size_t>(y) * 4 + static_cast<std::size_t>(x)) * 4;
     return std::vector<unsigned char>(doubled.begin() + static_cast<std::ptrdiff_t>(at),
                                       doubled.begin() + static_cast<std::ptrdiff_t>(at + 4));
   };

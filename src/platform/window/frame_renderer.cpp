@@ -21,14 +21,14 @@ constexpr const char* vertex_source = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 uniform mat4 u_model;
+uniform mat3 u_normal_matrix;
 uniform mat4 u_view_projection;
 out vec3 v_world;
 out vec3 v_normal;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
-  // Stretched shapes keep their normals square to the surface.
-  v_normal = transpose(inverse(mat3(u_model))) * a_normal;
+  v_normal = u_normal_matrix * a_normal;
   gl_Position = u_view_projection * world;
 }
 )";
@@ -181,6 +181,7 @@ void FrameRenderer::draw_world(const FrameContents& frame, float aspect) const {
   glUniform3f(p.uniform("u_fog_params"), frame.fog_start, frame.fog_end, frame.fog_density);
   glUniform3fv(p.uniform("u_camera"), 1, glm::value_ptr(frame.camera_position));
   const GLint model = p.uniform("u_model");
+  const GLint normal_matrix = p.uniform("u_normal_matrix");
   const GLint color = p.uniform("u_color");
   for (const FrameContents::Shape& shape : frame.shapes) {
     // Transparent shapes come last (far to near): they blend over what is behind and hide nothing.
@@ -193,6 +194,10 @@ void FrameRenderer::draw_world(const FrameContents& frame, float aspect) const {
     const Mesh& mesh = meshes_[static_cast<std::size_t>(shape.primitive)];
     glBindVertexArray(mesh.array);
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(shape.model));
+    // Stretched shapes keep their normals square to the surface; worked out once a shape, not once a
+    // vertex, which software OpenGL would feel.
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(shape.model)));
+    glUniformMatrix3fv(normal_matrix, 1, GL_FALSE, glm::value_ptr(normals));
     glUniform4f(color, shape.color.r, shape.color.g, shape.color.b, shape.color.a);
     glDrawArrays(GL_TRIANGLES, 0, mesh.vertex_count);
   }

@@ -21,8 +21,9 @@ class PrimitiveMesh {
   };
 
   // Segments round the sphere and the cylinder, and rings of the sphere from pole to pole.
-  static constexpr int round_segments = 24;
-  static constexpr int sphere_rings = 12;
+  // Round enough for a figure's head seen close, few enough for a crowd of figures in software OpenGL.
+  static constexpr int round_segments = 16;
+  static constexpr int sphere_rings = 8;
 
   static std::vector<Vertex> build(Primitive primitive);
 

@@ -16,12 +16,12 @@ class RendererTest : public ::testing::Test {
  protected:
   void SetUp() override { world = content.make_world(); }
 
-  // A renderer on "Crate" with these fields, and whether the load reported no error.
-  engine::Renderer& load(const std::string& fields, bool& clean) {
+  // A renderer on "Crate" with these fields.
+  engine::Renderer& load(const std::string& fields) {
     std::vector<engine::SceneObject*> roots;
     const std::string scene =
         R"({"objects": [{"name": "Crate", "components": [{"type": "Renderer", )" + fields + "}]}]}";
-    clean = world->load_objects(scene, "test", &roots);
+    EXPECT_TRUE(world->load_objects(scene, "test", &roots));
     return *roots.at(0)->get_component<engine::Renderer>();
   }
 
@@ -31,15 +31,13 @@ class RendererTest : public ::testing::Test {
 
 // A renderer names its primitive with a size and an offset; without them it shows its collider.
 TEST_F(RendererTest, ContentNamesAShapeItsSizeAndOffset) {
-  bool clean = false;
-  const engine::Renderer& plain = load(R"("materials": [])", clean);
-  EXPECT_TRUE(clean);
+  const engine::Renderer& plain = load(R"("materials": [])");
   EXPECT_EQ(plain.shape(), RenderShape::collider);
   EXPECT_EQ(plain.size(), (engine::Vec3{1.0f, 1.0f, 1.0f}));
 
   const engine::Renderer& head =
-      load(R"("shape": "capsule", "size": [0.2, 0.9, 0.3], "offset": [0, 1.1, 0])", clean);
-  EXPECT_TRUE(clean);
+      load(R"("shape": "capsule", "size": [0.2, 0.9, 0.3], "offset": [0, 1.1, 0])");
+  EXPECT_EQ(world->content_error_count(), 0);
   EXPECT_EQ(head.shape(), RenderShape::capsule);
   EXPECT_EQ(head.size(), (engine::Vec3{0.2f, 0.9f, 0.3f}));
   EXPECT_EQ(head.offset(), (engine::Vec3{0.0f, 1.1f, 0.0f}));
@@ -59,9 +57,7 @@ TEST_F(RendererTest, AnUnknownShapeOrANegativeSizeFallsBackToTheCollider) {
   for (const Case& c : cases) {
     engine::LogCapture log;
     const int errors = world->content_error_count();
-    bool clean = true;
-    const engine::Renderer& renderer = load(c.fields, clean);
-    EXPECT_FALSE(clean) << c.fields;
+    const engine::Renderer& renderer = load(c.fields);
     EXPECT_EQ(world->content_error_count(), errors + 1) << c.fields;
     EXPECT_TRUE(log.contains("Crate")) << log.text();
     EXPECT_TRUE(log.contains(c.message)) << log.text();
