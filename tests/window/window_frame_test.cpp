@@ -140,19 +140,13 @@ TEST_F(WindowFrameTest, TheMapDrawsItsBackgroundAndItsArrowButtons) {
 // A box beyond the end of linear fog is drawn in the fog colour, over a different background; a box
 // before the fog starts keeps its own (lit) colour.
 TEST_F(WindowFrameTest, BoxesFadeIntoTheFog) {
+  SetUpPlainView();
   auto& settings = *world().system<engine::RenderSettings>();
   settings.set_fog(true);
   settings.set_fog_mode(engine::FogMode::linear);
   settings.set_fog_start(10.0f);
   settings.set_fog_end(50.0f);
   settings.set_fog_color({0.8f, 0.2f, 0.6f, 1.0f});
-  settings.set_ambient_light({1.0f, 1.0f, 1.0f, 1.0f});
-  settings.set_ambient_intensity(1.0f);
-  engine::SceneObject& eye = world().create_object("Eye");
-  auto* camera = eye.add_component<engine::Camera>();
-  camera->set_main(true);
-  camera->set_clear_flags(engine::CameraClearFlags::solid_color);
-  camera->set_background_color({0.0f, 0.0f, 0.0f, 1.0f});
   const auto add_wall = [&](float x, float z) {
     engine::SceneObject& wall = world().create_object("Wall");
     wall.transform().set_position({x, 0.0f, z});

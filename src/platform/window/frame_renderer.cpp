@@ -11,6 +11,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/window/frame_contents.h"
 #include "platform/window/gl_program.h"
+#include "platform/window/view_frustum.h"
 
 namespace engine {
 
@@ -183,7 +184,9 @@ void FrameRenderer::draw_world(const FrameContents& frame, float aspect) const {
   const GLint model = p.uniform("u_model");
   const GLint normal_matrix = p.uniform("u_normal_matrix");
   const GLint color = p.uniform("u_color");
+  const ViewFrustum frustum(view_projection);
   for (const FrameContents::Shape& shape : frame.shapes) {
+    if (!frustum.may_see(shape.model)) continue;
     // Transparent shapes come last (far to near): they blend over what is behind and hide nothing.
     glDepthMask(shape.color.a >= 1.0f ? GL_TRUE : GL_FALSE);
     // A solid shows its near side only (a transparent one is blended once); a quad shows both.
