@@ -16,6 +16,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_panel.h"
+#include "scenefx/billboard.h"
 #include "support/game/game_fixture.h"
 
 namespace fivezones::testing {
@@ -251,6 +252,25 @@ TEST_F(FrameContentsTest, TransparentShapesFollowTheOpaqueOnesFarthestFirst) {
   EXPECT_FLOAT_EQ(frame.shapes[0].color.a, 1.0f);
   EXPECT_NEAR(At(frame.shapes[1], engine::Vec3(0.0f)).z, 9.0f, 1e-4f) << "the far glass before the near";
   EXPECT_NEAR(At(frame.shapes[2], engine::Vec3(0.0f)).z, 2.0f, 1e-4f);
+}
+
+// A quad faces along its object's forward axis, so a billboard's quad faces the camera wherever the
+// camera goes.
+TEST_F(FrameContentsTest, ABillboardsQuadFacesTheCamera) {
+  engine::Camera& camera = AddCamera(engine::CameraClearFlags::solid_color);
+  engine::Renderer& flame = AddShape("Flame", engine::RenderShape::quad, {0.7f, 0.9f, 1.0f});
+  flame.transform().set_position({5.0f, 1.0f, 5.0f});
+  flame.object().add_component<Billboard>();
+  for (const engine::Vec3& eye : {engine::Vec3{0.0f, 1.0f, 0.0f}, engine::Vec3{12.0f, 4.0f, -3.0f}}) {
+    camera.transform().set_position(eye);
+    world().run_frames(1);
+    const FrameContents frame = FrameContents::gather(world());
+    ASSERT_EQ(frame.shapes.size(), 1u);
+    EXPECT_EQ(frame.shapes[0].primitive, Primitive::quad);
+    const engine::Vec3 facing =
+        glm::normalize(engine::Vec3(frame.shapes[0].model * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f)));
+    ExpectNear(facing, glm::normalize(eye - engine::Vec3{5.0f, 1.0f, 5.0f}), "the quad's face");
+  }
 }
 
 // A widget shows its image's colour at its panels' alpha, cut to its fill; at alpha 0 it is gone.

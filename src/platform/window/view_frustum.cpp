@@ -7,9 +7,10 @@ namespace engine {
 ViewFrustum::ViewFrustum(const glm::mat4& view_projection) {
   // The planes of the clip volume -w <= x, y, z <= w, read off the rows of the matrix.
   const glm::mat4 m = glm::transpose(view_projection);
-  for (int axis = 0; axis < 3; ++axis) {
-    planes_[static_cast<std::size_t>(2 * axis)] = m[3] + m[axis];
-    planes_[static_cast<std::size_t>(2 * axis + 1)] = m[3] - m[axis];
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const auto row = static_cast<glm::length_t>(axis);
+    planes_[2 * axis] = m[3] + m[row];
+    planes_[2 * axis + 1] = m[3] - m[row];
   }
   for (glm::vec4& plane : planes_)
     plane /= glm::length(glm::vec3(plane));
