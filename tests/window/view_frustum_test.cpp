@@ -26,12 +26,12 @@ TEST(ViewFrustum, LeavesOutOnlyWhatLiesWhollyOutside) {
       {{0.0f, 0.0f, 10.0f}, 1.0f, true, "ahead"},
       {{0.0f, 0.0f, -10.0f}, 1.0f, false, "behind"},
       {{0.0f, 0.0f, 120.0f}, 1.0f, false, "past the far plane"},
-      {{0.0f, 0.0f, 100.5f}, 2.0f, true, "across the far plane"},
+      {{0.0f, 0.0f, 100.9f}, 2.0f, true, "across the far plane"},
       {{30.0f, 0.0f, 10.0f}, 1.0f, false, "far to the right"},
       {{-30.0f, 0.0f, 10.0f}, 1.0f, false, "far to the left"},
       {{0.0f, 20.0f, 10.0f}, 1.0f, false, "far above"},
       {{0.0f, -20.0f, 10.0f}, 1.0f, false, "far below"},
-      {{10.5f, 0.0f, 10.0f}, 2.0f, true, "across the right edge"},
+      {{11.4f, 0.0f, 10.0f}, 2.0f, true, "across the right edge, its centre outside"},
       {{0.0f, 0.0f, 0.0f}, 400.0f, true, "round the camera (a ground)"},
   };
   for (const Case& c : cases)
