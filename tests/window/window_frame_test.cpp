@@ -14,10 +14,13 @@
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
+#include "platform/services/application_stand_in.h"
+#include "platform/services/services.h"
 #include "platform/window/display_window.h"
 #include "platform/window/frame_contents.h"
 #include "platform/window/frame_renderer.h"
 #include "platform/window/screenshot_writer.h"
+#include "services/screen_shot_maker.h"
 #include "support/engine/temp_dir.h"
 #include "support/game/play_scene_fixture.h"
 
@@ -285,31 +288,43 @@ TEST_F(WindowFrameTest, TheFarGroundOfAFoggyZoneHasItsFogColour) {
 }
 
 // Screenshots asked while a frame is built are written once it is drawn: PNG files of the window's
-// size times the size factor, showing the picture (not one flat colour).
+// size times the size factor, showing the picture (not one flat colour). In a mission the developer's
+// screenshot tool writes the next numbered file of the data folder.
 TEST_F(WindowFrameTest, ScreenshotsOfTheMapAndAMissionAreWrittenAsPngs) {
   TempDir folder;
   engine::ScreenshotWriter writer;
   world().load_scene("Map");
   world().run_frames(3);
-  EXPECT_TRUE(engine::capture_screen(folder.path() / "Screens0.png", 1));
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "Screens0.png")) << "written once the frame is drawn";
+  EXPECT_TRUE(engine::capture_screen(folder.path() / "Map.png", 1));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "Map.png")) << "written once the frame is drawn";
   Draw();
   EXPECT_EQ(writer.write_pending(window_.width(), window_.height()), 1);
-  const Png map = Decode(folder.path() / "Screens0.png");
+  const Png map = Decode(folder.path() / "Map.png");
   EXPECT_EQ(map.width, window_.width());
   EXPECT_EQ(map.height, window_.height());
   EXPECT_GT(map.colours, 1u);
 
   LoadPlay("Survival", 0, std::pair{0, 0});
   world().run_frames(60);
-  EXPECT_TRUE(engine::capture_screen(folder.path() / "Screens1.png", 2));
+  auto& application = *world().services().application_stand_in();
+  application.set_data_folder(folder.path());
+  application.set_editor(true);
+  ScreenShotMaker::ResetForTests();
+  ScreenShotMaker::CaptureScreenshot();
+  EXPECT_TRUE(engine::capture_screen(folder.path() / "Double.png", 2));
   Draw();
-  EXPECT_EQ(writer.write_pending(window_.width(), window_.height()), 1);
-  const Png mission = Decode(folder.path() / "Screens1.png");
-  EXPECT_EQ(mission.width, 2 * window_.width());
-  EXPECT_EQ(mission.height, 2 * window_.height());
-  EXPECT_GT(mission.colours, 3u);
+  EXPECT_EQ(writer.write_pending(window_.width(), window_.height()), 2);
   EXPECT_FALSE(writer.has_pending());
+  const Png mission = Decode(folder.path() / "Screens0.png");
+  EXPECT_EQ(mission.width, window_.width());
+  EXPECT_EQ(mission.height, window_.height());
+  EXPECT_GT(mission.colours, 3u);
+  const Png doubled = Decode(folder.path() / "Double.png");
+  EXPECT_EQ(doubled.width, 2 * window_.width());
+  EXPECT_EQ(doubled.height, 2 * window_.height());
+  EXPECT_GT(doubled.colours, 3u);
+  application.set_editor(false);
+  ScreenShotMaker::ResetForTests();
 }
 
 }  // namespace
