@@ -11,6 +11,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_button.h"
@@ -271,6 +272,34 @@ TEST_F(FrameContentsTest, ABillboardsQuadFacesTheCamera) {
         glm::normalize(engine::Vec3(frame.shapes[0].model * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f)));
     ExpectNear(facing, glm::normalize(eye - engine::Vec3{5.0f, 1.0f, 5.0f}), "the quad's face");
   }
+}
+
+// Each living particle is a small square facing the camera near its emitter, in the colour of the
+// emitter's renderer, up to the most drawn for one emitter.
+TEST_F(FrameContentsTest, ParticlesAreSquaresRoundTheirEmitter) {
+  AddCamera(engine::CameraClearFlags::solid_color).transform().set_position({0.0f, 0.0f, -10.0f});
+  engine::SceneObject& sparks = world().create_object("Sparks");
+  sparks.transform().set_position({2.0f, 1.0f, 3.0f});
+  auto* system = sparks.add_component<engine::ParticleSystem>();
+  system->stop(true);
+  system->emit(5);
+  FrameContents frame = FrameContents::gather(world());
+  ASSERT_EQ(frame.shapes.size(), 5u);
+  for (const FrameContents::Shape& square : frame.shapes) {
+    EXPECT_EQ(square.primitive, Primitive::quad);
+    EXPECT_EQ(square.color, engine::Color{});
+    EXPECT_LT(glm::distance(At(square, engine::Vec3(0.0f)), engine::Vec3{2.0f, 1.0f, 3.0f}), 1.0f);
+    const engine::Vec3 facing =
+        glm::normalize(engine::Vec3(square.model * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f)));
+    EXPECT_NEAR(facing.z, -1.0f, 1e-4f) << "towards the camera behind";
+  }
+
+  SetAlpha(*sparks.add_component<engine::Renderer>(), 1.0f);
+  system->emit(200);
+  frame = FrameContents::gather(world());
+  // The emitter's own renderer is drawn too (a unit box on its transform), first.
+  ASSERT_EQ(frame.shapes.size(), 1u + static_cast<std::size_t>(FrameContents::max_particles_drawn));
+  EXPECT_EQ(frame.shapes.back().color, (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
 }
 
 // A widget shows its image's colour at its panels' alpha, cut to its fill; at alpha 0 it is gone.

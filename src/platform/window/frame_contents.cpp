@@ -106,7 +106,9 @@ void gather_shapes(const World& world, FrameContents& frame) {
 // Squares turned to face the camera, spread over a disc round the emitter by the golden angle so
 // that they neither bunch nor flicker from frame to frame.
 void gather_particles(const World& world, FrameContents& frame) {
-  const glm::mat4 facing = glm::inverse(glm::mat4(glm::mat3(frame.view)));
+  // The camera's own axes turned half round, so that a square's face (its +Z) points back at the camera.
+  const glm::mat4 facing =
+      glm::rotate(glm::inverse(glm::mat4(glm::mat3(frame.view))), glm::pi<float>(), Vec3{0.0f, 1.0f, 0.0f});
   for (const ParticleSystem* system : world.find_all<ParticleSystem>()) {
     const int count = std::min(system->particle_count(), FrameContents::max_particles_drawn);
     if (count <= 0) continue;
