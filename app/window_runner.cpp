@@ -14,6 +14,7 @@
 #include "platform/window/frame_contents.h"
 #include "platform/window/frame_renderer.h"
 #include "platform/window/keyboard_input.h"
+#include "platform/window/screenshot_writer.h"
 #include "play_world.h"
 
 namespace fivezones {
@@ -45,6 +46,7 @@ int WindowRunner::run(std::ostream& out) {
   }
   out << "fivezones: playing in a window from scene \"" << first << "\" (seed " << options_.seed << ")\n";
   engine::KeyboardInput keyboard;
+  engine::ScreenshotWriter screenshots;
   world.set_input_source(&keyboard);
   world.load_scene(first);
 
@@ -59,6 +61,7 @@ int WindowRunner::run(std::ostream& out) {
     if (options_.editor) EditorKeys::after_frame(world);
     ++frame;
     renderer.draw(engine::FrameContents::gather(world), window.width(), window.height());
+    screenshots.write_pending(window.width(), window.height());
     window.present();
     next += frame_period;
     std::this_thread::sleep_until(next);
