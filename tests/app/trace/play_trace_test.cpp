@@ -1,0 +1,130 @@
+// The trace of a play by the bot in the shipped mission scene names every kill the game reported, at
+// the place it happened, and reads back from the picture it writes.
+#include "trace/play_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <string>
+#include <vector>
+
+#include "app/trace/svg_reader.h"
+#include "bot/bot.h"
+#include "gameplay/enemies/enemy_base.h"
+#include "gameplay/flow/game_controller.h"
+#include "model/game_model.h"
+#include "model/mission.h"
+#include "model/mission_database.h"
+#include "platform/base/enum_names.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "support/game/play_scene_fixture.h"
+#include "trace/trace_svg.h"
+
+namespace fivezones::testing {
+namespace {
+
+struct KillCase {
+  int zone;
+  int mission;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<KillCase>& info) {
+  return "Mission" + std::to_string(info.param.zone) + "_" + std::to_string(info.param.mission);
+}
+
+// Where an enemy was dying when the game raised a kill.
+struct ReportedKill {
+  float x;
+  float z;
+};
+
+class TraceKills : public PlaySceneFixture, public ::testing::WithParamInterface<KillCase> {
+ protected:
+  // Plays the mission with the bot until it ends, or 40 s of play, and returns its trace. Every
+  // kill the game raises is noted with where the enemy dying then stood.
+  trace::MissionTrace Play() {
+    GameModel::SetEasyMode(true);
+    GameModel::SetDifficultyModeSet(true);
+    MissionDatabase::Init();
+    const Mission* mission = MissionDatabase::GetMission(GetParam().zone, GetParam().mission);
+    GameModel::SelectedMissionIcon =
+        "ObjectiveIcons/" + (mission->IconName.empty()
+                                 ? std::string(engine::enum_name(mission->Objective.Type()))
+                                 : mission->IconName);
+    bot::Bot bot(bot::MenuWalker::Mode::missions, bot::Bot::Hands::play);
+    world().set_input_source(&bot);
+    trace::PlayTrace trace(world());
+    GameModel::EnemyKilled.Subscribe(this, "Reported", [this] {
+      ++raised;
+      for (const EnemyBase* enemy : world().find_all<EnemyBase>()) {
+        if (!enemy->IsDying() || enemy->object().is_destroyed()) continue;
+        const engine::Vec3 at = enemy->transform().position();
+        reported.push_back({at.x, at.z});
+      }
+    });
+    LoadPlay("Survival", GetParam().zone, std::pair{GetParam().zone, GetParam().mission});
+    trace.observe();
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+      bot.before_frame(world());
+      world().tick();
+      trace.observe();
+      const auto* controller = world().find_first<GameController>();
+      if (controller != nullptr && (controller->IsWon() || controller->IsLost())) break;
+    }
+    GameModel::EnemyKilled.Unsubscribe(this, "Reported");
+    world().set_input_source(nullptr);
+    const auto traces = trace.traces();
+    EXPECT_EQ(traces.size(), 1u);
+    return traces.front();
+  }
+
+  int raised = 0;
+  std::vector<ReportedKill> reported;
+};
+
+TEST_P(TraceKills, NamesEveryKillAtThePlaceItHappened) {
+  const trace::MissionTrace played = Play();
+  ASSERT_GT(GameModel::KilledEnemiesCount, 0) << "the bot killed nothing: nothing to check";
+  const SvgDocument svg = ReadSvg(trace::TraceSvg::write(played));
+  ASSERT_EQ(svg.error, "");
+
+  const auto kills = svg.with_class("kill");
+  EXPECT_EQ(static_cast<int>(kills.size()), GameModel::KilledEnemiesCount);
+  EXPECT_EQ(static_cast<int>(kills.size()), raised);
+  std::vector<bool> matched(reported.size(), false);
+  for (const SvgElement* kill : kills) {
+    const float x = kill->number("data-x");
+    const float z = kill->number("data-z");
+    // Drawn where it says, north up.
+    char drawn[64];
+    std::snprintf(drawn, sizeof drawn, "translate(%.2f %.2f)", x, 0.0f - z);
+    EXPECT_EQ(kill->attributes.at("transform"), drawn);
+    // A kill the game counted removed far away has no dying enemy to compare with.
+    if (kill->attributes.at("data-by") == "despawned") continue;
+    EXPECT_EQ(kill->attributes.at("data-by"), "player");
+    bool found = false;
+    for (std::size_t i = 0; i < reported.size() && !found; ++i) {
+      if (!matched[i] && std::hypot(reported[i].x - x, reported[i].z - z) < 0.25f) matched[i] = found = true;
+    }
+    EXPECT_TRUE(found) << kill->attributes.at("data-kind") << " kill marked at " << x << ", " << z
+                       << " where no enemy was dying";
+  }
+  // Counted by kind as the game counts them.
+  for (const EnemyType kind : kAllEnemyTypes) {
+    const auto of_kind = std::count_if(kills.begin(), kills.end(), [&](const SvgElement* k) {
+      return k->attributes.at("data-kind") == engine::enum_name(kind) &&
+             k->attributes.at("data-by") == "player";
+    });
+    EXPECT_EQ(of_kind, GameModel::GetKills(kind)) << engine::enum_name(kind);
+  }
+  // Every enemy killed was seen before, where its path starts.
+  EXPECT_GE(svg.with_class("spawn").size(), kills.size());
+}
+
+// Melee stickmen only; zombies with a gunman.
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, TraceKills, ::testing::Values(KillCase{0, 0}, KillCase{1, 0}),
+                         CaseName);
+
+}  // namespace
+}  // namespace fivezones::testing
