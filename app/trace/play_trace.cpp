@@ -89,8 +89,14 @@ MissionTrace* PlayTrace::playing() {
 }
 
 void PlayTrace::observe() {
-  const auto* levels = world_.find_first<GameControllerLevels>();
-  const GameController* controller = levels ? nullptr : world_.find_first<GameController>();
+  // The play controller comes with its scene: looked for once a scene load, not every frame.
+  if (world_.active_scene_id() != searched_scene_id_) {
+    searched_scene_id_ = world_.active_scene_id();
+    levels_ = world_.find_first<GameControllerLevels>();
+    controller_ = levels_ ? nullptr : world_.find_first<GameController>();
+  }
+  const GameControllerLevels* levels = levels_.get();
+  const GameController* controller = controller_.get();
   const bool is_playing = levels ? levels->IsPlaying() : controller && controller->IsPlaying();
   const bool won = levels ? levels->IsWon() : controller && controller->IsWon();
   const bool lost = levels ? levels->IsLost() : controller && controller->IsLost();

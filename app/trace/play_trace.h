@@ -14,6 +14,8 @@ class World;
 
 namespace fivezones {
 class EnemyBase;
+class GameController;
+class GameControllerLevels;
 class StickmanController;
 }  // namespace fivezones
 
@@ -63,6 +65,10 @@ class PlayTrace {
   void on_weapon_changed(WeaponType weapon);
 
   engine::World& world_;
+  // The scene load whose play controller (if any) is held below; -1 before the first look.
+  int searched_scene_id_ = -1;
+  engine::Ref<GameController> controller_;
+  engine::Ref<GameControllerLevels> levels_;
   std::vector<MissionTrace> missions_;
   // The mission of the play running; none between plays.
   std::optional<std::size_t> playing_;
