@@ -325,10 +325,10 @@ class Canvas {
     for (const KindStyle& style : enemy_styles) {
       const bool seen = std::any_of(trace_.enemies.begin(), trace_.enemies.end(),
                                     [&](const TraceEnemy& e) { return e.kind == style.kind; });
-      if (seen)
-        legend_row(
-            y, fmt::format("<rect x=\"-6\" y=\"-6\" width=\"12\" height=\"12\" fill=\"{}\"/>", style.colour),
-            style.label);
+      if (!seen) continue;
+      legend_row(
+          y, fmt::format("<rect x=\"-6\" y=\"-6\" width=\"12\" height=\"12\" fill=\"{}\"/>", style.colour),
+          style.label);
     }
     for (const KindStyle& style : pickup_styles) {
       legend_row(

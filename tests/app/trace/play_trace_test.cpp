@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <glm/geometric.hpp>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,27 @@ TEST_P(TraceKills, NamesEveryKillAtThePlaceItHappened) {
   }
   // Every enemy killed was seen before, where its path starts.
   EXPECT_GE(svg.with_class("spawn").size(), kills.size());
+}
+
+// The player's path is kept a metre at a time from the spawn point on, and what the player took lies
+// on it.
+TEST_P(TraceKills, FollowsThePlayerAMetreAtATimeFromItsSpawn) {
+  const trace::MissionTrace played = Play();
+  ASSERT_EQ(played.lives.size(), 1u);
+  const auto& path = played.lives[0].path;
+  ASSERT_GT(path.size(), 1u);
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const float step = std::hypot(path[i].x - path[i - 1].x, path[i].z - path[i - 1].z);
+    EXPECT_GE(step, 1.0f) << "point " << i;
+    // A frame's walk past a metre at most, never the jump to the spawn point.
+    EXPECT_LT(step, 1.5f) << "point " << i;
+  }
+  for (const trace::TracePickup& pickup : played.pickups) {
+    float nearest = 1e9f;
+    for (const trace::TracePoint& p : path)
+      nearest = std::min(nearest, std::hypot(p.x - pickup.at.x, p.z - pickup.at.z));
+    EXPECT_LT(nearest, 1.5f) << pickup.kind << " " << pickup.detail << " at " << pickup.time << " s";
+  }
 }
 
 // Melee stickmen only; zombies with a gunman.

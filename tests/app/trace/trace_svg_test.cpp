@@ -66,15 +66,11 @@ TEST(TraceSvg, MarksWhatHappenedWhereItHappenedNorthUp) {
   EXPECT_EQ(svg.with_class("objective")[0]->attributes.at("data-time"), "7.2");
   ASSERT_EQ(svg.with_class("player-death").size(), 1u);
   EXPECT_EQ(svg.with_class("life")[0]->attributes.at("points"), "1.0,-1.0 5.0,3.0 9.0,3.0");
-  // The map shows everything recorded, the far zombie too, with room around it.
+  // The map shows everything recorded, the far zombie too (x -10 to 30, z -3 to 30), with 5 m
+  // around it; the ground beyond is left out.
   const auto map = svg.with_class("map");
   ASSERT_EQ(map.size(), 1u);
-  float x = 0, y = 0, w = 0, h = 0;
-  ASSERT_EQ(std::sscanf(map[0]->attributes.at("viewBox").c_str(), "%f %f %f %f", &x, &y, &w, &h), 4);
-  EXPECT_LT(x, -10.0f);
-  EXPECT_GT(x + w, 30.0f);
-  EXPECT_LT(y, -30.0f);
-  EXPECT_GT(y + h, 3.0f);
+  EXPECT_EQ(map[0]->attributes.at("viewBox"), "-15.00 -35.00 50.00 43.00");
 }
 
 class TraceOfNoPlay : public GameFixture {};
