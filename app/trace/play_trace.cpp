@@ -179,9 +179,9 @@ PlayTrace::Followed& PlayTrace::follow(EnemyBase& enemy) {
     if (followed.enemy == &enemy) return followed;
   }
   MissionTrace& mission = *playing();
-  mission.enemies.push_back(
-      TraceEnemy{kind_of(enemy), enemy.object().name(), {flat(enemy.transform().position())}});
-  followed_.push_back(Followed{&enemy, mission.enemies.size() - 1});
+  const TracePoint at = flat(enemy.transform().position());
+  mission.enemies.push_back(TraceEnemy{kind_of(enemy), enemy.object().name(), {at}});
+  followed_.push_back(Followed{&enemy, mission.enemies.size() - 1, at});
   return followed_.back();
 }
 
@@ -192,18 +192,20 @@ void PlayTrace::follow_enemies() {
     }
   }
   MissionTrace& mission = *playing();
-  std::erase_if(followed_, [&](const Followed& followed) {
+  std::erase_if(followed_, [&](Followed& followed) {
     TraceEnemy& seen = mission.enemies[followed.index];
     const EnemyBase* enemy = followed.enemy.get();
     if (seen.died) return true;
     if (enemy == nullptr || enemy->object().is_destroyed()) {
       // Gone without a kill the game counted: it died where it was last seen.
+      if (distance(seen.path.back(), followed.last) > 0.0f) seen.path.push_back(followed.last);
       seen.died = true;
       seen.killed_by = "other";
       seen.death_time = GameModel::TimeSurvived;
       return true;
     }
-    extend(seen.path, flat(enemy->transform().position()));
+    followed.last = flat(enemy->transform().position());
+    extend(seen.path, followed.last);
     return false;
   });
 }

@@ -48,6 +48,8 @@ class PlayTrace {
   struct Followed {
     engine::Ref<EnemyBase> enemy;
     std::size_t index = 0;
+    // Where it stood at the last frame, kept on its path or not.
+    TracePoint last;
   };
 
   MissionTrace* playing();

@@ -144,6 +144,48 @@ TEST_P(TraceKills, FollowsThePlayerAMetreAtATimeFromItsSpawn) {
   }
 }
 
+class TraceDeaths : public PlaySceneFixture {};
+
+// Two enemies of the opening wave die where they stand, one by the player's hand and one not: the
+// first is a kill, the second a death that is none.
+TEST_F(TraceDeaths, OnlyThePlayersKillsAreKillsAndEachLiesWhereItsEnemyFell) {
+  trace::PlayTrace trace(world());
+  LoadPlay("Survival", 0, std::pair{0, 0});
+  for (int frame = 0; frame < 60 && !(GameModel::Enemies && GameModel::Enemies->size() >= 2); ++frame) {
+    world().tick();
+    trace.observe();
+  }
+  ASSERT_TRUE(GameModel::Enemies && GameModel::Enemies->size() >= 2);
+  // A second more: the two have walked on from where they were first seen.
+  for (int frame = 0; frame < 60; ++frame) {
+    world().tick();
+    trace.observe();
+  }
+  EnemyBase* by_player = (*GameModel::Enemies)[0].get();
+  EnemyBase* by_other = (*GameModel::Enemies)[1].get();
+  ASSERT_TRUE(by_player && by_other);
+  const engine::Vec3 player_kill = by_player->transform().position();
+  const engine::Vec3 other_death = by_other->transform().position();
+  by_player->GetDamage(100.0f, true);
+  by_other->GetDamage(100.0f, false);
+  world().tick();
+  trace.observe();
+
+  const SvgDocument svg = ReadSvg(trace::TraceSvg::write(trace.traces().front()));
+  ASSERT_EQ(svg.error, "");
+  ASSERT_EQ(svg.with_class("kill").size(), 1u);
+  ASSERT_EQ(svg.with_class("death").size(), 1u);
+  const SvgElement& kill = *svg.with_class("kill")[0];
+  const SvgElement& death = *svg.with_class("death")[0];
+  EXPECT_EQ(kill.attributes.at("data-by"), "player");
+  EXPECT_EQ(death.attributes.at("data-by"), "other");
+  EXPECT_NEAR(kill.number("data-x"), player_kill.x, 0.01f);
+  EXPECT_NEAR(kill.number("data-z"), player_kill.z, 0.01f);
+  EXPECT_NEAR(death.number("data-x"), other_death.x, 0.01f);
+  EXPECT_NEAR(death.number("data-z"), other_death.z, 0.01f);
+  EXPECT_EQ(GameModel::KilledEnemiesCount, 1);
+}
+
 // Melee stickmen only; zombies with a gunman.
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, TraceKills, ::testing::Values(KillCase{0, 0}, KillCase{1, 0}),
                          CaseName);
