@@ -12,7 +12,9 @@
 #include "app/trace/svg_reader.h"
 #include "bot/bot.h"
 #include "gameplay/enemies/enemy_base.h"
+#include "gameplay/enemies/enemy_stickman_zombie.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/player/stickman_controller.h"
 #include "model/game_model.h"
 #include "model/mission.h"
 #include "model/mission_database.h"
@@ -184,6 +186,41 @@ TEST_F(TraceDeaths, OnlyThePlayersKillsAreKillsAndEachLiesWhereItsEnemyFell) {
   EXPECT_NEAR(death.number("data-x"), other_death.x, 0.01f);
   EXPECT_NEAR(death.number("data-z"), other_death.z, 0.01f);
   EXPECT_EQ(GameModel::KilledEnemiesCount, 1);
+}
+
+// A zombie that strays past its despawn distance goes without dying, and the game counts a kill:
+// the trace marks it where that zombie went.
+TEST_F(TraceDeaths, AZombieRemovedFarAwayIsMarkedWhereItWent) {
+  trace::PlayTrace trace(world());
+  LoadPlay("Survival", 1, std::pair{1, 0});
+  EnemyStickmanZombie* zombie = nullptr;
+  for (int frame = 0; frame < 120 && zombie == nullptr; ++frame) {
+    world().tick();
+    trace.observe();
+    if (GameModel::Enemies) {
+      for (const auto& entry : *GameModel::Enemies) {
+        if (auto* z = dynamic_cast<EnemyStickmanZombie*>(entry.get()); z && GameModel::Player.get())
+          zombie = z;
+      }
+    }
+  }
+  ASSERT_NE(zombie, nullptr);
+  // Held far off until its despawn check, 10 to 11 s after it started.
+  const engine::Vec3 far =
+      GameModel::Player.get()->transform().position() + engine::Vec3(160.0f, 0.0f, 160.0f);
+  for (int frame = 0; frame < 12 * 60 && GameModel::KilledEnemiesCount == 0; ++frame) {
+    zombie->transform().set_position(far);
+    world().tick();
+    trace.observe();
+  }
+  ASSERT_EQ(GameModel::KilledEnemiesCount, 1);
+  const SvgDocument svg = ReadSvg(trace::TraceSvg::write(trace.traces().front()));
+  ASSERT_EQ(svg.with_class("kill").size(), 1u);
+  const SvgElement& kill = *svg.with_class("kill")[0];
+  EXPECT_EQ(kill.attributes.at("data-by"), "despawned");
+  EXPECT_EQ(kill.attributes.at("data-kind"), "Zombie");
+  EXPECT_NEAR(kill.number("data-x"), far.x, 0.5f);
+  EXPECT_NEAR(kill.number("data-z"), far.z, 0.5f);
 }
 
 // Melee stickmen only; zombies with a gunman.
