@@ -21,6 +21,7 @@
 #include "platform/base/enum_names.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "support/game/mission_icon.h"
 #include "support/game/play_scene_fixture.h"
 #include "trace/trace_svg.h"
 
@@ -51,10 +52,7 @@ class TraceKills : public PlaySceneFixture, public ::testing::WithParamInterface
     GameModel::SetDifficultyModeSet(true);
     MissionDatabase::Init();
     const Mission* mission = MissionDatabase::GetMission(GetParam().zone, GetParam().mission);
-    GameModel::SelectedMissionIcon =
-        "ObjectiveIcons/" + (mission->IconName.empty()
-                                 ? std::string(engine::enum_name(mission->Objective.Type()))
-                                 : mission->IconName);
+    GameModel::SelectedMissionIcon = MissionIconPath(*mission);
     bot::Bot bot(bot::MenuWalker::Mode::missions, bot::Bot::Hands::play);
     world().set_input_source(&bot);
     trace::PlayTrace trace(world());
