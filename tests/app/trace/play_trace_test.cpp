@@ -206,12 +206,15 @@ TEST_F(TraceDeaths, AZombieRemovedFarAwayIsMarkedWhereItWent) {
   // Held far off until its despawn check, 10 to 11 s after it started.
   const engine::Vec3 far =
       GameModel::Player.get()->transform().position() + engine::Vec3(160.0f, 0.0f, 160.0f);
+  const engine::Ref<EnemyStickmanZombie> held = zombie;
   for (int frame = 0; frame < 12 * 60 && GameModel::KilledEnemiesCount == 0; ++frame) {
     zombie->transform().set_position(far);
     world().tick();
     trace.observe();
   }
   ASSERT_EQ(GameModel::KilledEnemiesCount, 1);
+  // It was this zombie that went.
+  EXPECT_TRUE(held.empty());
   const SvgDocument svg = ReadSvg(trace::TraceSvg::write(trace.traces().front()));
   ASSERT_EQ(svg.with_class("kill").size(), 1u);
   const SvgElement& kill = *svg.with_class("kill")[0];
@@ -219,6 +222,40 @@ TEST_F(TraceDeaths, AZombieRemovedFarAwayIsMarkedWhereItWent) {
   EXPECT_EQ(kill.attributes.at("data-kind"), "Zombie");
   EXPECT_NEAR(kill.number("data-x"), far.x, 0.5f);
   EXPECT_NEAR(kill.number("data-z"), far.z, 0.5f);
+}
+
+// The player dies: its life ends there, the mission starts again in the same trace with a new life,
+// and the plays' seconds add up.
+TEST_F(TraceDeaths, EachLifeIsALineOfItsOwnAndAMissionPlayedAgainKeepsOneTrace) {
+  trace::PlayTrace trace(world());
+  LoadPlay("Survival", 0, std::pair{0, 0});
+  const auto run = [&](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+      world().tick();
+      trace.observe();
+    }
+  };
+  run(1.0f);
+  ASSERT_NE(GameModel::Player.get(), nullptr);
+  const engine::Vec3 fell = GameModel::Player.get()->transform().position();
+  const float first_play = GameModel::TimeSurvived;
+  GameModel::DamagePlayer(5.0f);
+  // The loss reloads the scene after 3 s; the next play starts in it.
+  run(4.0f);
+  auto traces = trace.traces();
+  ASSERT_EQ(traces.size(), 1u);
+  ASSERT_EQ(traces[0].lives.size(), 2u);
+  EXPECT_EQ(traces[0].plays, 2);
+  EXPECT_TRUE(traces[0].lives[0].died);
+  EXPECT_FALSE(traces[0].lives[1].died);
+  EXPECT_NEAR(traces[0].lives[0].path.back().x, fell.x, 0.01f);
+  EXPECT_NEAR(traces[0].lives[0].path.back().z, fell.z, 0.01f);
+  EXPECT_EQ(traces[0].result, "unfinished");
+  // The lost play counted its seconds up to the loss; the one running, those so far.
+  EXPECT_NEAR(traces[0].game_seconds, first_play + GameModel::TimeSurvived, 0.05);
+  const SvgDocument svg = ReadSvg(trace::TraceSvg::write(traces[0]));
+  EXPECT_EQ(svg.with_class("life").size(), 2u);
+  EXPECT_EQ(svg.with_class("player-death").size(), 1u);
 }
 
 // Melee stickmen only; zombies with a gunman.
