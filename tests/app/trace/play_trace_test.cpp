@@ -235,27 +235,34 @@ TEST_F(TraceDeaths, EachLifeIsALineOfItsOwnAndAMissionPlayedAgainKeepsOneTrace) 
       trace.observe();
     }
   };
-  run(1.0f);
-  ASSERT_NE(GameModel::Player.get(), nullptr);
-  const engine::Vec3 fell = GameModel::Player.get()->transform().position();
-  const float first_play = GameModel::TimeSurvived;
-  GameModel::DamagePlayer(5.0f);
-  // The loss reloads the scene after 3 s; the next play starts in it.
-  run(4.0f);
+  // Two plays lost, each after a second; the loss reloads the scene after 3 s and the next play
+  // starts in it.
+  std::vector<engine::Vec3> fell;
+  float lost_seconds = 0.0f;
+  for (int play = 0; play < 2; ++play) {
+    run(1.0f);
+    ASSERT_NE(GameModel::Player.get(), nullptr);
+    fell.push_back(GameModel::Player.get()->transform().position());
+    lost_seconds += GameModel::TimeSurvived;
+    GameModel::DamagePlayer(5.0f);
+    run(4.0f);
+  }
   auto traces = trace.traces();
   ASSERT_EQ(traces.size(), 1u);
-  ASSERT_EQ(traces[0].lives.size(), 2u);
-  EXPECT_EQ(traces[0].plays, 2);
-  EXPECT_TRUE(traces[0].lives[0].died);
-  EXPECT_FALSE(traces[0].lives[1].died);
-  EXPECT_NEAR(traces[0].lives[0].path.back().x, fell.x, 0.01f);
-  EXPECT_NEAR(traces[0].lives[0].path.back().z, fell.z, 0.01f);
+  ASSERT_EQ(traces[0].lives.size(), 3u);
+  EXPECT_EQ(traces[0].plays, 3);
+  for (std::size_t life = 0; life < 2; ++life) {
+    EXPECT_TRUE(traces[0].lives[life].died);
+    EXPECT_NEAR(traces[0].lives[life].path.back().x, fell[life].x, 0.01f);
+    EXPECT_NEAR(traces[0].lives[life].path.back().z, fell[life].z, 0.01f);
+  }
+  EXPECT_FALSE(traces[0].lives[2].died);
   EXPECT_EQ(traces[0].result, "unfinished");
-  // The lost play counted its seconds up to the loss; the one running, those so far.
-  EXPECT_NEAR(traces[0].game_seconds, first_play + GameModel::TimeSurvived, 0.05);
+  // The lost plays counted their seconds up to the loss; the one running, those so far.
+  EXPECT_NEAR(traces[0].game_seconds, lost_seconds + GameModel::TimeSurvived, 0.05);
   const SvgDocument svg = ReadSvg(trace::TraceSvg::write(traces[0]));
-  EXPECT_EQ(svg.with_class("life").size(), 2u);
-  EXPECT_EQ(svg.with_class("player-death").size(), 1u);
+  EXPECT_EQ(svg.with_class("life").size(), 3u);
+  EXPECT_EQ(svg.with_class("player-death").size(), 2u);
 }
 
 // Melee stickmen only; zombies with a gunman.
