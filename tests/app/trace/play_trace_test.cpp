@@ -28,12 +28,12 @@
 namespace fivezones::testing {
 namespace {
 
-struct KillCase {
+struct PlayCase {
   int zone;
   int mission;
 };
 
-std::string CaseName(const ::testing::TestParamInfo<KillCase>& info) {
+std::string CaseName(const ::testing::TestParamInfo<PlayCase>& info) {
   return "Mission" + std::to_string(info.param.zone) + "_" + std::to_string(info.param.mission);
 }
 
@@ -43,7 +43,7 @@ struct ReportedKill {
   float z;
 };
 
-class TraceKills : public PlaySceneFixture, public ::testing::WithParamInterface<KillCase> {
+class TracedPlay : public PlaySceneFixture, public ::testing::WithParamInterface<PlayCase> {
  protected:
   // Plays the mission with the bot until it ends, or 40 s of play, and returns its trace. Every
   // kill the game raises is noted with where the enemy dying then stood.
@@ -83,6 +83,8 @@ class TraceKills : public PlaySceneFixture, public ::testing::WithParamInterface
   int raised = 0;
   std::vector<ReportedKill> reported;
 };
+
+class TraceKills : public TracedPlay {};
 
 TEST_P(TraceKills, NamesEveryKillAtThePlaceItHappened) {
   const trace::MissionTrace played = Play();
@@ -125,7 +127,9 @@ TEST_P(TraceKills, NamesEveryKillAtThePlaceItHappened) {
 
 // The player's path is kept a metre at a time from the spawn point on, and what the player took lies
 // on it.
-TEST_P(TraceKills, FollowsThePlayerAMetreAtATimeFromItsSpawn) {
+class TracePath : public TracedPlay {};
+
+TEST_P(TracePath, FollowsThePlayerAMetreAtATimeFromItsSpawn) {
   const trace::MissionTrace played = Play();
   ASSERT_EQ(played.lives.size(), 1u);
   const auto& path = played.lives[0].path;
@@ -142,6 +146,28 @@ TEST_P(TraceKills, FollowsThePlayerAMetreAtATimeFromItsSpawn) {
       nearest = std::min(nearest, std::hypot(p.x - pickup.at.x, p.z - pickup.at.z));
     EXPECT_LT(nearest, 1.5f) << pickup.kind << " " << pickup.detail << " at " << pickup.time << " s";
   }
+}
+
+class TracePickups : public TracedPlay {};
+
+// Gold, animals and food as the game counted them, one mark a frame that took some.
+TEST_P(TracePickups, MarksWhatThePlayerTookAsTheGameCountedIt) {
+  const trace::MissionTrace played = Play();
+  float gold = 0.0f;
+  int animals = 0;
+  int food = 0;
+  for (const trace::TracePickup& pickup : played.pickups) {
+    if (pickup.kind == "gold") gold += std::stof(pickup.detail);
+    animals += pickup.kind == "animal" ? 1 : 0;
+    food += pickup.kind == "food" ? 1 : 0;
+  }
+  EXPECT_GT(GameModel::GoldCollected + static_cast<float>(GameModel::AnimalsSaved + GameModel::FoodEaten),
+            0.0f)
+      << "the bot took nothing: nothing to check";
+  // Each mark's kilograms are rounded to a tenth.
+  EXPECT_NEAR(gold, GameModel::GoldCollected, 0.05f * static_cast<float>(played.pickups.size()) + 0.001f);
+  EXPECT_EQ(animals, GameModel::AnimalsSaved);
+  EXPECT_EQ(food, GameModel::FoodEaten);
 }
 
 class TraceDeaths : public PlaySceneFixture {};
@@ -266,7 +292,12 @@ TEST_F(TraceDeaths, EachLifeIsALineOfItsOwnAndAMissionPlayedAgainKeepsOneTrace) 
 }
 
 // Melee stickmen only; zombies with a gunman.
-INSTANTIATE_TEST_SUITE_P(ShippedMissions, TraceKills, ::testing::Values(KillCase{0, 0}, KillCase{1, 0}),
+// Gold, kittens, food.
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, TracePickups,
+                         ::testing::Values(PlayCase{0, 1}, PlayCase{0, 2}, PlayCase{0, 4}), CaseName);
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, TracePath,
+                         ::testing::Values(PlayCase{0, 0}, PlayCase{0, 1}, PlayCase{0, 2}), CaseName);
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, TraceKills, ::testing::Values(PlayCase{0, 0}, PlayCase{1, 0}),
                          CaseName);
 
 }  // namespace
