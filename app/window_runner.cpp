@@ -14,6 +14,7 @@
 #include "platform/window/frame_contents.h"
 #include "platform/window/frame_renderer.h"
 #include "platform/window/keyboard_input.h"
+#include "platform/window/screenshot_writer.h"
 #include "play_world.h"
 #include "trace/trace_key.h"
 
@@ -46,6 +47,7 @@ int WindowRunner::run(std::ostream& out) {
   }
   out << "fivezones: playing in a window from scene \"" << first << "\" (seed " << options_.seed << ")\n";
   engine::KeyboardInput keyboard;
+  engine::ScreenshotWriter screenshots;
   world.set_input_source(&keyboard);
   world.load_scene(first);
   trace::TraceKey trace_key(world, options_);
@@ -62,6 +64,7 @@ int WindowRunner::run(std::ostream& out) {
     trace_key.after_frame(window.held_keys(), out);
     ++frame;
     renderer.draw(engine::FrameContents::gather(world), window.width(), window.height());
+    screenshots.write_pending(window.width(), window.height());
     window.present();
     next += frame_period;
     std::this_thread::sleep_until(next);
