@@ -14,7 +14,9 @@
 #include "platform/window/frame_contents.h"
 #include "platform/window/frame_renderer.h"
 #include "platform/window/keyboard_input.h"
+#include "platform/window/screenshot_writer.h"
 #include "play_world.h"
+#include "trace/trace_key.h"
 
 namespace fivezones {
 
@@ -45,8 +47,10 @@ int WindowRunner::run(std::ostream& out) {
   }
   out << "fivezones: playing in a window from scene \"" << first << "\" (seed " << options_.seed << ")\n";
   engine::KeyboardInput keyboard;
+  engine::ScreenshotWriter screenshots;
   world.set_input_source(&keyboard);
   world.load_scene(first);
+  trace::TraceKey trace_key(world, options_);
 
   std::int64_t frame = 0;
   auto& app = world.services().application();
@@ -57,8 +61,10 @@ int WindowRunner::run(std::ostream& out) {
     keyboard.set_held(window.held_keys());
     world.tick();
     if (options_.editor) EditorKeys::after_frame(world);
+    trace_key.after_frame(window.held_keys(), out);
     ++frame;
     renderer.draw(engine::FrameContents::gather(world), window.width(), window.height());
+    screenshots.write_pending(window.width(), window.height());
     window.present();
     next += frame_period;
     std::this_thread::sleep_until(next);
@@ -66,6 +72,7 @@ int WindowRunner::run(std::ostream& out) {
     if (const auto now = std::chrono::steady_clock::now(); now > next + frame_period) next = now;
   }
   world.set_input_source(nullptr);
+  trace_key.finish(out);
   out << "fivezones: ran " << frame << " frames in the window, scene \"" << world.active_scene_name() << "\"";
   if (world.content_error_count() > 0) out << ", " << world.content_error_count() << " content errors";
   out << "\n";
