@@ -228,25 +228,24 @@ TEST_F(WindowUiTest, TheGameOverPanelShowsAfterThePlayerDies) {
   EXPECT_GT(Count(Frame(), titled), before + 20);
 }
 
-// A kill text made in front of the camera is drawn there in its colour, facing the screen.
-TEST_F(WindowUiTest, AKillTextIsDrawnWhereTheCameraSeesIt) {
+// A kill answered by the HUD shows its text on the screen under the time survived, in its colour,
+// wherever the kill happened: the text is part of the HUD, not of the world.
+TEST_F(WindowUiTest, AKillTextIsDrawnOnTheHudUnderTheTimeSurvived) {
   LoadPlay("Survival", 0);
   world().run_frames(90);
-  const engine::Camera* camera = engine::Camera::main(world());
-  ASSERT_NE(camera, nullptr);
-  const auto red = [](const Sample& s) { return s.color.r > 0.85f && s.color.g < 0.3f && s.color.b < 0.3f; };
+  const auto white = [](const Sample& s) { return s.color.r > 0.9f && s.color.g > 0.9f && s.color.b > 0.9f; };
   const std::vector<Sample> before = Frame();
-  const engine::Transform& eye = camera->transform();
-  ASSERT_NE(SpawnFactory::SpawnMegaKillText(eye.position() + eye.forward() * 12.0f), nullptr);
+  GameModel::OnEnemyKilled();
+  world().run_frames(1);
+  ASSERT_NE(world().find_object("GoodKill"), nullptr) << "the HUD answers the kill";
   const std::vector<Sample> after = Frame();
-  // Centred on the screen's middle, where the camera looks.
   int left = 1920;
   int right = 0;
   int top = 1080;
   int bottom = 0;
   int n = 0;
   for (std::size_t i = 0; i < after.size(); ++i) {
-    if (!red(after[i]) || red(before[i])) continue;
+    if (!white(after[i]) || white(before[i])) continue;
     left = std::min(left, after[i].x);
     right = std::max(right, after[i].x);
     top = std::min(top, after[i].y);
@@ -255,7 +254,9 @@ TEST_F(WindowUiTest, AKillTextIsDrawnWhereTheCameraSeesIt) {
   }
   ASSERT_GT(n, 30);
   EXPECT_NEAR((left + right) / 2, 960, 60);
-  EXPECT_NEAR((top + bottom) / 2, 540, 60);
+  EXPECT_NEAR((top + bottom) / 2, 340, 40);
+  EXPECT_GE(top, 260);
+  EXPECT_LE(bottom, 420);
 }
 
 }  // namespace
