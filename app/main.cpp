@@ -103,6 +103,11 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}))
         ->capture_default_str();
     command->add_option("--scene", options.scene, "Start at this scene of the build's list");
+    command
+        ->add_option("--input", options.input_file,
+                     "Play the input written in this file (JSON lines of axes, buttons, keys and taps by "
+                     "frame): headless instead of the bot, in a window through its keys and mouse")
+        ->check(CLI::ExistingFile);
     command->add_flag("--editor", options.editor,
                       "Run as inside the development editor: its aids on (F12 saves a screenshot), no ad or "
                       "consent SDK calls");
