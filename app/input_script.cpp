@@ -83,6 +83,8 @@ bool InputScript::load(const std::filesystem::path& file, std::ostream& out) {
     const std::string fault = line.is_discarded() ? "not JSON" : read_entry(line, entry);
     if (!fault.empty()) {
       out << "fivezones: --input " << file.string() << " line " << number << ": " << fault << "\n";
+      // Half a script is not played.
+      entries_.clear();
       return false;
     }
     entries_.push_back(std::move(entry));
@@ -138,7 +140,9 @@ void InputScript::push(engine::DisplayWindow& window, const engine::ScreenMappin
                        std::int64_t frame) const {
   for (const Entry& e : entries_) {
     if (e.kind == Entry::Kind::tap) {
-      if (e.from != frame) continue;
+      // The window acts on a click once the frame it was polled for has run: a tap before frame
+      // `from` is a click polled for the frame before it.
+      if (e.from != frame + 1) continue;
       const engine::Vec2 at = mapping.to_window(e.point);
       window.push_mouse_button(engine::MouseEvent::Button::left, at, true);
       window.push_mouse_button(engine::MouseEvent::Button::left, at, false);

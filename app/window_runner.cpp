@@ -66,9 +66,9 @@ int WindowRunner::run(std::ostream& out) {
     // The index is the one the coming frame samples input with, as a scripted source is asked.
     script.push(window, mapping, world.time().frame_count() + 1);
     if (!window.poll()) break;
-    // Presses on the UI are made before the frame runs, where the bot makes them in a headless play.
     input.take(world, window, mapping);
     world.tick();
+    input.after_frame(world, window, mapping);
     if (options_.editor) EditorKeys::after_frame(world);
     ++frame;
     renderer.draw(engine::FrameContents::gather(world), window.width(), window.height());

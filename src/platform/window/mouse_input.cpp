@@ -15,8 +15,11 @@ MouseInput::Press MouseInput::press_at(World& world, const ScreenMapping& mappin
   return ui::widget_at(world, mapping.to_virtual(window_point)) != nullptr ? Press::widget : Press::fire;
 }
 
-void MouseInput::apply(World& world, const ScreenMapping& mapping, Vec2 pointer,
-                       const std::vector<MouseEvent>& events) {
+void MouseInput::point(const ScreenMapping& mapping, Vec2 pointer) {
+  pointer_ = mapping.to_virtual(pointer);
+}
+
+void MouseInput::apply(World& world, const ScreenMapping& mapping, const std::vector<MouseEvent>& events) {
   for (const MouseEvent& event : events) {
     if (event.button == MouseEvent::Button::right) {
       turning_ = event.down;
@@ -26,7 +29,6 @@ void MouseInput::apply(World& world, const ScreenMapping& mapping, Vec2 pointer,
       release_left(world, mapping, event.position);
     }
   }
-  pointer_ = mapping.to_virtual(pointer);
   if (UiSlider* slider = dragged_slider_.get()) drag(*slider, pointer_);
 }
 
@@ -57,6 +59,8 @@ UiButton* MouseInput::let_go() {
 }
 
 void MouseInput::release_left(World& world, const ScreenMapping& mapping, Vec2 window_point) {
+  // A slider ends where it was let go.
+  if (UiSlider* slider = dragged_slider_.get()) drag(*slider, mapping.to_virtual(window_point));
   UiButton* button = let_go();
   if (!button) return;
   // A click only when let go over the button it went down on, as on a touch screen.

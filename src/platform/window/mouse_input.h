@@ -33,9 +33,12 @@ class MouseInput : public InputSource {
   };
   static Press press_at(World& world, const ScreenMapping& mapping, Vec2 window_point);
 
-  // Acts on the buttons' presses and releases since the frame before, and takes the pointer, before
-  // the world's frame runs (where the bot's presses are made too).
-  void apply(World& world, const ScreenMapping& mapping, Vec2 pointer, const std::vector<MouseEvent>& events);
+  // Takes the pointer for the coming frame, which reports it to the game.
+  void point(const ScreenMapping& mapping, Vec2 pointer);
+  // Acts on the buttons' presses and releases polled with that pointer, once the frame that
+  // reported it has run: a press is made between two frames (as the bot makes its presses) and what
+  // it starts reads the pointer where the press was (the look area takes its first point from it).
+  void apply(World& world, const ScreenMapping& mapping, const std::vector<MouseEvent>& events);
   void fill(InputFrame& frame, std::int64_t frame_index) override;
 
   bool firing() const { return firing_; }

@@ -20,9 +20,10 @@ ScreenMapping::ScreenMapping(int width, int height, Fit fit) {
     viewport_ = {0.0f, 0.0f, w, h};
     return;
   }
-  const float scale = std::min(w / virtual_width, h / virtual_height);
-  const float shown_width = virtual_width * scale;
-  const float shown_height = virtual_height * scale;
+  // The side that fills the window is taken whole, so a window of the screen's shape has no bars.
+  const bool wider = w * virtual_height > h * virtual_width;
+  const float shown_width = wider ? h * virtual_width / virtual_height : w;
+  const float shown_height = wider ? h : w * virtual_height / virtual_width;
   viewport_ = {(w - shown_width) / 2.0f, (h - shown_height) / 2.0f, shown_width, shown_height};
 }
 

@@ -8,8 +8,12 @@ namespace engine {
 
 void WindowInput::take(World& world, const DisplayWindow& window, const ScreenMapping& mapping) {
   keyboard_.set_held(window.held_keys());
-  mouse_.apply(world, mapping, window.mouse_position(), window.mouse_events());
+  mouse_.point(mapping, window.mouse_position());
   gamepad_.apply(world, window.gamepads());
+}
+
+void WindowInput::after_frame(World& world, const DisplayWindow& window, const ScreenMapping& mapping) {
+  mouse_.apply(world, mapping, window.mouse_events());
 }
 
 void WindowInput::fill(InputFrame& frame, std::int64_t frame_index) {

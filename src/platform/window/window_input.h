@@ -16,10 +16,13 @@ class World;
 // kept within -1..1.
 class WindowInput : public InputSource {
  public:
-  // Takes what the window read at its last poll, and acts on the UI (mouse presses, the controllers'
-  // selection), before the world's frame runs. The pointer is read through `mapping`, the way the
-  // UI is drawn.
+  // Takes what the window read at its last poll for the coming frame: the keys, the pointer, the
+  // controllers (whose d-pad and A act on the UI's selection now). The pointer is read through
+  // `mapping`, the way the UI is drawn.
   void take(World& world, const DisplayWindow& window, const ScreenMapping& mapping);
+  // Acts on the mouse buttons' presses and releases of that poll, once the frame has run (see
+  // MouseInput::apply).
+  void after_frame(World& world, const DisplayWindow& window, const ScreenMapping& mapping);
   void fill(InputFrame& frame, std::int64_t frame_index) override;
 
   // Adds `from`'s state to `into`.
