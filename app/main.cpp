@@ -117,7 +117,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
       add_play_options(play,
                        "Frames of 1/60 s to run at most (0: no cap; default 600 without a play "
                        "count, no cap with one)");
-  CLI::App* window = app.add_subcommand("window", "Play in a window, with the keyboard, in real time");
+  CLI::App* window = app.add_subcommand(
+      "window", "Play in a window, with the keyboard, the mouse or a game controller, in real time");
   add_play_options(window, "Frames of 1/60 s to run at most (0, the default: until the window is closed)");
 
   try {
