@@ -15,7 +15,7 @@
 #include "platform/ui/ui_toggle.h"
 #include "platform/window/screen_mapping.h"
 #include "support/engine/test_world.h"
-#include "support/game/play_fixture.h"
+#include "support/game/hud_play_fixture.h"
 
 namespace fivezones::testing {
 namespace {
@@ -178,24 +178,11 @@ TEST_F(MouseOnWidgets, ThePointerIsReportedOnTheVirtualScreenFromTheBottomLeft) 
 
 // The shipped HUDs under the mouse: the look area turns the player by the pointer, the fire button
 // (shown once armed) and the empty right half both fire, the right button turns about.
-class MouseOnTheHud : public PlayFixture, public ::testing::WithParamInterface<const char*> {
+class MouseOnTheHud : public HudPlayFixture {
  protected:
   void SetUp() override {
-    PlayFixture::SetUp();
-    world().set_input_source(&mouse);
-    GameModel::SetDifficultyModeSet(true);
-    GameModel::SetEasyMode(false);
-    world().load_scene(GetParam());
-    world().tick();
-    BuildGround();
-    world().run_frames(60);
-    player = world().find_first<StickmanController>();
-    ASSERT_NE(player, nullptr);
-    player->transform().set_rotation(engine::quat_identity);
-  }
-  void TearDown() override {
-    world().set_input_source(nullptr);
-    PlayFixture::TearDown();
+    HudPlayFixture::SetUp();
+    StartPlay(mouse);
   }
   // A frame with the pointer at a point of the window and the button events there, as the window
   // runs it: the frame reports the pointer, then the events are acted on.
@@ -207,13 +194,8 @@ class MouseOnTheHud : public PlayFixture, public ::testing::WithParamInterface<c
   // At a fraction of the window's width, halfway down.
   void Frame(float x, std::vector<MouseEvent> events = {}) { Frame(At(x), std::move(events)); }
   static Vec2 At(float x) { return {x * 960.0f, 270.0f}; }
-  float Yaw() const {
-    const engine::Vec3 forward = player->transform().forward();
-    return glm::degrees(std::atan2(forward.x, forward.z));
-  }
 
   MouseInput mouse;
-  StickmanController* player = nullptr;
 };
 
 INSTANTIATE_TEST_SUITE_P(PlayScenes, MouseOnTheHud, ::testing::Values("Survival", "GameLevels"));
@@ -229,9 +211,7 @@ TEST_P(MouseOnTheHud, DraggingOnTheLookAreaTurnsThePlayerByThePointer) {
 }
 
 TEST_P(MouseOnTheHud, TheFireButtonAndTheEmptyRightHalfFireAndTheRightButtonTurnsAbout) {
-  GameModel::EquipWeapon(WeaponType::M16);
-  GameModel::CurrentWeapon = WeaponType::M16;
-  world().tick();
+  Arm(WeaponType::M16);
   const Vec2 fire_button = half.to_window({1740, 820});
   Frame(fire_button, {{left, true, fire_button}});
   EXPECT_TRUE(player->IsShooting()) << "on the fire button";

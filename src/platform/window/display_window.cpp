@@ -19,6 +19,19 @@ bool button_held(SDL_GameController* controller, SDL_GameControllerButton button
   return SDL_GameControllerGetButton(controller, button) != 0;
 }
 
+// Sizes of a window that is not open are 1 x 1, never a division by zero.
+glm::ivec2 drawable_size(SDL_Window* window) {
+  glm::ivec2 size{1, 1};
+  if (window) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 window_size(SDL_Window* window) {
+  glm::ivec2 size{1, 1};
+  if (window) SDL_GetWindowSize(window, &size.x, &size.y);
+  return size;
+}
+
 }  // namespace
 
 DisplayWindow::~DisplayWindow() {
@@ -179,31 +192,19 @@ void DisplayWindow::read_gamepads() {
 }
 
 int DisplayWindow::width() const {
-  int w = 1;
-  int h = 1;
-  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
-  return w;
+  return drawable_size(window_).x;
 }
 
 int DisplayWindow::height() const {
-  int w = 1;
-  int h = 1;
-  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
-  return h;
+  return drawable_size(window_).y;
 }
 
 int DisplayWindow::window_width() const {
-  int w = 1;
-  int h = 1;
-  if (window_) SDL_GetWindowSize(window_, &w, &h);
-  return w;
+  return window_size(window_).x;
 }
 
 int DisplayWindow::window_height() const {
-  int w = 1;
-  int h = 1;
-  if (window_) SDL_GetWindowSize(window_, &w, &h);
-  return h;
+  return window_size(window_).y;
 }
 
 void DisplayWindow::present() {
