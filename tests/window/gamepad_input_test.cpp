@@ -151,7 +151,7 @@ TEST_F(GamepadMapping, TheDpadMovesTheSelectionAndASubmitsIt) {
   const auto press = [&](bool GamepadState::*button) {
     GamepadState pad;
     pad.*button = true;
-    const engine::InputFrame frame = Fill({pad});
+    engine::InputFrame frame = Fill({pad});
     Fill({GamepadState{}});
     return frame;
   };

@@ -54,7 +54,7 @@ class MouseOnWidgets : public ::testing::Test {
     return *widget;
   }
   // One frame's mouse: the pointer at a window point and the buttons' events, then the frame's state.
-  engine::InputFrame Frame(Vec2 pointer, std::vector<MouseEvent> events = {}) {
+  engine::InputFrame Frame(Vec2 pointer, const std::vector<MouseEvent>& events = {}) {
     mouse.point(half, pointer);
     mouse.apply(*world, half, events);
     engine::InputFrame frame;
@@ -186,13 +186,13 @@ class MouseOnTheHud : public HudPlayFixture {
   }
   // A frame with the pointer at a point of the window and the button events there, as the window
   // runs it: the frame reports the pointer, then the events are acted on.
-  void Frame(Vec2 pointer, std::vector<MouseEvent> events = {}) {
+  void Frame(Vec2 pointer, const std::vector<MouseEvent>& events = {}) {
     mouse.point(half, pointer);
     world().tick();
     mouse.apply(world(), half, events);
   }
   // At a fraction of the window's width, halfway down.
-  void Frame(float x, std::vector<MouseEvent> events = {}) { Frame(At(x), std::move(events)); }
+  void Frame(float x, const std::vector<MouseEvent>& events = {}) { Frame(At(x), events); }
   static Vec2 At(float x) { return {x * 960.0f, 270.0f}; }
 
   MouseInput mouse;

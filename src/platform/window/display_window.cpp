@@ -73,8 +73,8 @@ bool DisplayWindow::open(const std::string& title, int width, int height, bool v
 }
 
 void DisplayWindow::close() {
-  for (const auto& [id, controller] : controllers_)
-    SDL_GameControllerClose(controller);
+  for (const int id : controllers_)
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(id));
   controllers_.clear();
   gamepads_.clear();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -149,28 +149,30 @@ void DisplayWindow::add_gamepad(int device_index) {
   }
   const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
   // A controller present at start-up may be announced twice; it is opened once.
-  if (std::any_of(controllers_.begin(), controllers_.end(), [&](const auto& c) { return c.first == id; })) {
+  if (std::find(controllers_.begin(), controllers_.end(), id) != controllers_.end()) {
     SDL_GameControllerClose(controller);
     return;
   }
-  controllers_.emplace_back(id, controller);
+  controllers_.push_back(id);
   const char* name = SDL_GameControllerName(controller);
   log::info("window: game controller '{}' plugged in", name ? name : "");
 }
 
 void DisplayWindow::remove_gamepad(int instance_id) {
-  const auto found = std::find_if(controllers_.begin(), controllers_.end(),
-                                  [&](const auto& c) { return c.first == instance_id; });
+  const auto found = std::find(controllers_.begin(), controllers_.end(), instance_id);
   if (found == controllers_.end()) return;
-  const char* name = SDL_GameControllerName(found->second);
+  SDL_GameController* controller = SDL_GameControllerFromInstanceID(instance_id);
+  const char* name = controller ? SDL_GameControllerName(controller) : nullptr;
   log::info("window: game controller '{}' unplugged", name ? name : "");
-  SDL_GameControllerClose(found->second);
+  if (controller) SDL_GameControllerClose(controller);
   controllers_.erase(found);
 }
 
 void DisplayWindow::read_gamepads() {
   gamepads_.clear();
-  for (const auto& [id, c] : controllers_) {
+  for (const int id : controllers_) {
+    SDL_GameController* c = SDL_GameControllerFromInstanceID(id);
+    if (!c) continue;
     GamepadState pad;
     const char* name = SDL_GameControllerName(c);
     pad.name = name ? name : "";

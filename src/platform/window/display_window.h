@@ -10,7 +10,6 @@
 #include "platform/window/mouse_event.h"
 
 struct SDL_Window;
-struct _SDL_GameController;
 union SDL_Event;
 
 namespace engine {
@@ -84,8 +83,8 @@ class DisplayWindow {
   std::set<std::string, std::less<>> held_keys_;
   Vec2 mouse_position_{0.0f, 0.0f};
   std::vector<MouseEvent> mouse_events_;
-  // Open controllers by the instance id their events carry, in the order they were plugged in.
-  std::vector<std::pair<int, _SDL_GameController*>> controllers_;
+  // The instance ids of the open controllers (their events carry them), in the order plugged in.
+  std::vector<int> controllers_;
   std::vector<GamepadState> gamepads_;
 };
 
