@@ -48,6 +48,7 @@ void Bot::fill(engine::InputFrame& frame, std::int64_t /*frame_index*/) {
   if (command_.horizontal != 0.0f) frame.axes["Horizontal"] = command_.horizontal;
   if (command_.vertical != 0.0f) frame.axes["Vertical"] = command_.vertical;
   if (command_.fire) frame.buttons_held.insert("Fire1");
+  if (command_.turn_around) frame.buttons_held.insert("Fire2");
 }
 
 }  // namespace fivezones::bot

@@ -23,9 +23,6 @@ constexpr float hunt_range = 16.0f;
 // Gunmen shoot from afar: one this near (metres) is fought first.
 constexpr float gunman_range = 30.0f;
 const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
-// The bot charges a gunman farther than this (metres) and backs away from one nearer: a gunman
-// shoots only from his own distance, 2 to 11 m, and a moving player takes a quarter of his damage.
-constexpr float charge_stop = 14.0f;
 // Against a gunman the aim turns briskly, at full stick from this far off (radians): he falls in a
 // few shots once held.
 constexpr float gunman_full_turn = 0.25f;
@@ -65,12 +62,6 @@ bool is_better_weapon(std::string_view name) {
   return is_weapon_pickup(name) && !is_pistol_pickup(name);
 }
 
-// Turn (radians, positive to the right) from `forward` to `direction` on the ground plane.
-float turn_to(const engine::Vec3& forward, const engine::Vec3& direction) {
-  return std::atan2(forward.z * direction.x - forward.x * direction.z,
-                    forward.x * direction.x + forward.z * direction.z);
-}
-
 }  // namespace
 
 void PlayPilot::begin(ObjectiveGoal goal) {
@@ -81,6 +72,7 @@ void PlayPilot::begin(ObjectiveGoal goal) {
   escape_frames_ = 0;
   fire_frames_ = 0;
   finish_stalls_ = 0;
+  gunfight_.reset();
 }
 
 bool PlayPilot::avoided(const engine::Vec3& position) const {
@@ -125,6 +117,16 @@ PlayPilot::Target PlayPilot::nearest_enemy(const engine::World& world, const eng
     if (!kind || kind->wants_enemy(object->name())) nearest.consider(*object);
   }
   return nearest.best;
+}
+
+std::vector<engine::Vec3> PlayPilot::gunmen_near(const engine::World& world, const engine::Vec3& at) const {
+  std::vector<engine::Vec3> near;
+  for (const engine::SceneObject* object : world.find_objects_with_tag("Enemy")) {
+    const engine::Vec3 position = object->transform().position();
+    if (gunmen.wants_enemy(object->name()) && ground_distance(at, position) < gunman_range)
+      near.push_back(position);
+  }
+  return near;
 }
 
 PlayPilot::Target PlayPilot::objective_target(const engine::World& world, const engine::Vec3& from) const {
@@ -309,17 +311,19 @@ PilotCommand PlayPilot::step(const engine::World& world) {
              (gunman_threat || gunmen_striking ||
               ((!target.item || fights_on_the_way) &&
                (threat_distance < fight_range || (target.found && target_distance < hunt_range))))) {
-    // Face and shoot: the enemy nearest is the one that strikes first. A gunman is charged instead:
-    // his shots hurt a running target far less, and nearer he is easier to hold in the aim.
-    const engine::Vec3 direction = threat.position - at;
-    command = steer(forward, direction, gunman_threat && threat_distance > charge_stop,
-                    gunman_threat ? gunman_full_turn : 0.5f);
-    // It steps back from a striking enemy, and from any melee enemy it fights, so a crowd of them
-    // closes on it from the front, where it aims, and not around it.
-    if (threat_distance < back_off_range || (!gunman_threat && threat_distance < fight_range))
-      command.vertical = -0.6f;
-    // Near a gunman the bot backs away at full pace while it holds him in the aim.
-    if (gunman_threat && threat_distance <= charge_stop) command.vertical = -1.0f;
+    // Face and shoot: the enemy nearest is the one that strikes first. Gunmen are fought on the run:
+    // their shots hurt a running target far less.
+    if (gunman_threat) {
+      const Gunfight::Move move = gunfight_.plan(at, forward, gunmen_near(world, at));
+      command = steer(forward, move.aim, false, gunman_full_turn);
+      command.vertical = move.vertical;
+      command.turn_around = move.turn_around;
+    } else {
+      command = steer(forward, threat.position - at, false);
+      // It steps back from a striking enemy, and from any melee enemy it fights, so a crowd of them
+      // closes on it from the front, where it aims, and not around it.
+      if (threat_distance < fight_range) command.vertical = -0.6f;
+    }
     route_.clear();
   } else if (target.found) {
     // Near, straight at it: an animal on the move is caught by running at it, not at where it was.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/gunfight.h"
 #include "bot/objective_goal.h"
 #include "bot/pilot_command.h"
 #include "bot/progress_watch.h"
@@ -61,6 +62,8 @@ class PlayPilot {
   // Of the kind given, or of any kind for none.
   Target nearest_enemy(const engine::World& world, const engine::Vec3& from, const ObjectiveGoal* kind) const;
   bool avoided(const engine::Vec3& position) const;
+  // Gunmen near enough to fight.
+  std::vector<engine::Vec3> gunmen_near(const engine::World& world, const engine::Vec3& at) const;
   // A weapon whose fetching lengthens the way to `goal` only a little, when unarmed.
   Target weapon_on_the_way(const engine::World& world, const engine::Vec3& from,
                            const engine::Vec3& goal) const;
@@ -89,6 +92,7 @@ class PlayPilot {
   int fire_frames_ = 0;
   // Times the run for the finish got stuck; past a few the finish counts as out of reach.
   int finish_stalls_ = 0;
+  Gunfight gunfight_;
 };
 
 }  // namespace fivezones::bot

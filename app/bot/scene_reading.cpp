@@ -88,4 +88,9 @@ float ground_distance(const engine::Vec3& a, const engine::Vec3& b) {
   return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+float turn_to(const engine::Vec3& forward, const engine::Vec3& direction) {
+  return std::atan2(forward.z * direction.x - forward.x * direction.z,
+                    forward.x * direction.x + forward.z * direction.z);
+}
+
 }  // namespace fivezones::bot

@@ -34,5 +34,7 @@ bool is_pistol_pickup(std::string_view name);
 
 // Distance on the ground plane, metres.
 float ground_distance(const engine::Vec3& a, const engine::Vec3& b);
+// Turn (radians, positive to the right) from `forward` to `direction` on the ground plane.
+float turn_to(const engine::Vec3& forward, const engine::Vec3& direction);
 
 }  // namespace fivezones::bot

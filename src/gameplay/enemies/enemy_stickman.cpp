@@ -1,5 +1,6 @@
 #include "gameplay/enemies/enemy_stickman.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "gameplay/player/stickman_controller.h"
@@ -32,6 +33,10 @@ constexpr float kAttackSlack = 2.0f;
 constexpr float kSightBeforeAttack = 0.3f;
 // Least seconds between two continuous-fire damage ticks.
 constexpr float kTickInterval = 0.03f;
+// Whether a continuous-fire tick deals the fire of the time since the last tick (true: the same
+// damage per second at any frame rate) or of one frame only (false: at 60 frames a second, when a
+// tick comes every other frame, half the damage per second it deals at 30).
+constexpr bool kFireSinceLastTick = true;
 // Seconds a single shot's muzzle effect shows.
 constexpr float kSingleShotFlash = 0.2f;
 // A player running faster than this (m/s) takes a quarter of the damage.
@@ -157,7 +162,7 @@ void EnemyStickman::GoAttacking() {
   if (StickmanWeaponsView* view = _weaponsView.get()) view->SetWeaponFiring(true, _weapon);
   if (StickmanSounds* sounds = _sounds.get()) sounds->PlaySound(_weapon);
   if (FiresSingleShots()) {
-    DamageTick();
+    DamageTick(world().time().delta());
     invoke("PauseFiring", kSingleShotFlash, [this] { PauseFiring(); });
   }
 }
@@ -207,7 +212,13 @@ void EnemyStickman::AttackStep() {
   UpdateCanSeeTarget();
   LookAtTarget();
   const float now = world().time().time_since_level_load();
-  if (lastShotTime < now - kTickInterval && !FiresSingleShots()) DamageTick();
+  if (lastShotTime < now - kTickInterval && !FiresSingleShots()) {
+    // A tick deals the fire of the time since the last one, so a second of fire hurts as much at
+    // any frame rate (at 60 frames a second a tick comes every other frame). After a pause in
+    // firing it covers no more than one interval and a frame.
+    const float dt = world().time().delta();
+    DamageTick(kFireSinceLastTick ? std::max(dt, std::min(now - lastShotTime, kTickInterval + dt)) : dt);
+  }
   if (DistanceToTarget() > attackDistance + kAttackSlack || !_canSeeTarget) GoChasing();
   // The next single shot once the last shot's clip has ended; it also wins over the chase above.
   if (ShootClipIdle() && _canSeeTarget) GoAttacking();
@@ -237,21 +248,20 @@ void EnemyStickman::UpdateCanSeeTarget() {
   timeSeeingPlayer += world().time().delta();
 }
 
-void EnemyStickman::DamageTick() {
+void EnemyStickman::DamageTick(float seconds) {
   const engine::SceneObject* target = _target.get();
   if (target == nullptr) return;
   // Read now: the target may die of this tick.
   const engine::Vec3 hit_at = target->transform().position();
-  const float frame = world().time().delta();
   if (targetIsPlayer) {
     const StickmanController* player = GameModel::Player.get();
     if (player == nullptr) return;
     float damage = WeaponTables::GetDamage(_weapon) * kPlayerDamageShare;
     if (glm::length(player->MovementVelocity()) > kRunningSpeed) damage *= kRunningDamageShare;
-    GameModel::DamagePlayer(damage * frame);
+    GameModel::DamagePlayer(damage * seconds);
     GameModel::RaisePlayerHitByEnemy();
   } else if (EnemyBase* enemy = _targetEnemyBase.get()) {
-    enemy->GetDamage(WeaponTables::GetDamage(_weapon) * frame, false);
+    enemy->GetDamage(WeaponTables::GetDamage(_weapon) * seconds, false);
   }
   lastShotTime = world().time().time_since_level_load();
   SpawnFactory::SpawnBloodImpact(hit_at, transform().rotation());

@@ -98,7 +98,8 @@ class EnemyStickman : public EnemyBase {
   // Pistols and rifles fire single shots; other kinds fire continuously.
   bool FiresSingleShots() const;
   bool ShootClipIdle() const;
-  void DamageTick();
+  // Deals the weapon's damage of `seconds` of fire to the target.
+  void DamageTick(float seconds);
   void FiringOff();
   void BecomeFriend();
   void ShowSpeech();

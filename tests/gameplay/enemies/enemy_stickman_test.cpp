@@ -143,6 +143,7 @@ class EnemyStickmanTest : public PlayFixture {
 TEST_F(EnemyStickmanTest, SetsUpAHundredthOfASecondAfterStartWithSeededDraws) {
   const StickmanController& player = PlacePlayer({0, 0, 30});
   std::vector<EnemyStickman*> wave;
+  wave.reserve(12);
   for (int i = 0; i < 12; ++i)
     wave.push_back(&PlaceGunman({-22.0f + 4.0f * static_cast<float>(i), 0, 0}));
   world().tick();
@@ -268,27 +269,29 @@ TEST_F(EnemyStickmanTest, EachWeaponKindDamagesThePlayerAtItsOwnPace) {
     gunman.SetWeaponForTests(weapon);
     RunSeconds(3.0f);
     ASSERT_GE(hits.size(), 2u);
-    const float per_hit = WeaponTables::GetDamage(weapon) * 0.5f * kFrame;
-    float health = 1.0f;
-    for (const Hit& hit : hits) {
-      EXPECT_NEAR(health - hit.health_after, per_hit, 1e-5f);
-      health = hit.health_after;
-    }
+    const float per_second = WeaponTables::GetDamage(weapon) * 0.5f;
     const ShootAnimationKind kind = WeaponTables::GetShootKind(weapon);
     if (kind == ShootAnimationKind::Pistol || kind == ShootAnimationKind::Rifle) {
-      // One hit per run of the shot clip.
+      // One hit of a frame's fire per run of the shot clip.
       const float clip = gunman._characterAnimationTop.get()->clip(gunman.ShootAnimationName())->length();
-      for (std::size_t i = 1; i < hits.size(); ++i) {
+      float health = 1.0f;
+      for (std::size_t i = 0; i < hits.size(); ++i) {
+        EXPECT_NEAR(health - hits[i].health_after, per_second * kFrame, 1e-5f);
+        health = hits[i].health_after;
+        if (i == 0) continue;
         const float gap = hits[i].time - hits[i - 1].time;
         EXPECT_GE(gap, clip - 1e-4f);
         EXPECT_LE(gap, clip + 3.0f * kFrame);
       }
     } else {
-      // Continuous fire: a tick once more than 0.03 s passed, never two in one frame.
+      // Continuous fire: a tick once more than 0.03 s passed, never two in one frame, dealing the
+      // fire since the last tick; the first covers one interval and a frame.
+      EXPECT_NEAR(1.0f - hits[0].health_after, per_second * (0.03f + kFrame), 1e-5f);
       for (std::size_t i = 1; i < hits.size(); ++i) {
         const float gap = hits[i].time - hits[i - 1].time;
         EXPECT_GT(gap, 0.03f);
         EXPECT_LT(gap, 2.0f * kFrame + 1e-4f);
+        EXPECT_NEAR(hits[i - 1].health_after - hits[i].health_after, per_second * gap, 1e-5f);
       }
     }
   }
@@ -355,8 +358,11 @@ TEST_F(EnemyStickmanTest, ARunningPlayerTakesAQuarterOfTheDamage) {
   for (int frame = 0; frame < 3 * 60 && hits.empty(); ++frame)
     world().tick();
   ASSERT_FALSE(hits.empty());
-  const float standing = WeaponTables::GetDamage(WeaponType::MachineGun) * 0.5f * kFrame;
-  EXPECT_NEAR(1.0f - hits.front().health_after, standing, 1e-5f);
+  // A tick every other frame, each dealing two frames' fire.
+  const float standing = WeaponTables::GetDamage(WeaponType::MachineGun) * 0.5f * 2.0f * kFrame;
+  world().run_frames(2);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NEAR(hits[0].health_after - hits[1].health_after, standing, 1e-5f);
 
   hits.clear();
   const float before = GameModel::PlayerHealth();
@@ -370,6 +376,36 @@ TEST_F(EnemyStickmanTest, ARunningPlayerTakesAQuarterOfTheDamage) {
   EXPECT_NEAR(before - hits.front().health_after, standing * 0.25f, 1e-5f);
 }
 
+// Ticks come only more than 0.03 s apart, so how many fall in a second depends on the frame rate;
+// what a second of fire deals does not.
+TEST_F(EnemyStickmanTest, ASecondOfContinuousFireHurtsThePlayerAlikeAtThirtySixtyAndAHundredTwentyFrames) {
+  bool first = true;
+  for (const int rate : {30, 60, 120}) {
+    SCOPED_TRACE(::testing::Message() << rate << " frames a second");
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    const float frame = 1.0f / static_cast<float>(rate);
+    BuildGround(20.0f);
+    PlacePlayer({0, 0, 1.5f});  // within any attack distance drawn
+    EnemyStickman& gunman = PlaceGunman({0, 0, 0});
+    SetUpPlaced();
+    gunman.SetWeaponForTests(WeaponType::MachineGun);
+    for (int i = 0; i < 3 * rate && !gunman.IsAttacking(); ++i)
+      world().tick(frame);
+    ASSERT_TRUE(gunman.IsAttacking());
+    world().tick(frame);  // the first tick of the attack, covering at most an interval and a frame
+    const float before = GameModel::PlayerHealth();
+    for (int i = 0; i < rate; ++i)
+      world().tick(frame);
+    ASSERT_TRUE(gunman.IsAttacking());
+    const float per_second = WeaponTables::GetDamage(WeaponType::MachineGun) * 0.5f;
+    EXPECT_NEAR(before - GameModel::PlayerHealth(), per_second, per_second * frame + 1e-4f);
+  }
+}
+
 TEST_F(EnemyStickmanTest, AFriendShootsHostileEnemiesNotForThePlayerAndSearchesAgainWhenTheyGo) {
   StickmanController& player = PlacePlayer({-20, 0, 0});
   EnemyStickman& friend_gunman = PlaceFriend({0, 0, 0});
@@ -377,21 +413,32 @@ TEST_F(EnemyStickmanTest, AFriendShootsHostileEnemiesNotForThePlayerAndSearchesA
   TargetDummy& dummy = PlaceDummy({0, 0, 3});
   friend_gunman.FindClosestTarget();
   EXPECT_EQ(friend_gunman.Target(), &dummy.object());
-  // Each hit takes the weapon's whole damage per second for the frame: no player's share, and no
-  // cut while the player runs. Two frame times tell a per-frame amount from a fixed one.
+  // Fire from one hit to the next takes the weapon's whole damage for that time: no player's share,
+  // and no cut while the player runs, at either frame time.
   const float damage = WeaponTables::GetDamage(WeaponType::Uzi);
   ASSERT_GT(damage, 0.0f);
   for (const float frame : {kFrame, 2.0f * kFrame}) {
     SCOPED_TRACE(::testing::Message() << "frames of " << frame << " s");
+    float first_hit = -1.0f;
+    float last_hit = -1.0f;
+    float dealt_after_first = 0.0f;
     std::size_t seen = dummy.drops.size();
-    for (int i = 0; i < static_cast<int>(1.0f / frame); ++i) {
+    for (int i = 0; i < static_cast<int>(std::lround(1.0f / frame)); ++i) {
       // 3 m/s sideways, back and forth.
       player.Body()->move({(i % 2 == 0 ? 1.0f : -1.0f) * 3.0f * frame, 0, 0});
       ASSERT_GT(glm::length(player.MovementVelocity()), 2.0f);
       world().tick(frame);
-      for (; seen < dummy.drops.size(); ++seen)
-        EXPECT_NEAR(dummy.drops[seen], damage * frame, 1e-4f) << "hit " << seen;
+      for (; seen < dummy.drops.size(); ++seen) {
+        last_hit = world().time().time_since_level_load();
+        if (first_hit < 0.0f) {
+          first_hit = last_hit;
+        } else {
+          dealt_after_first += dummy.drops[seen];
+        }
+      }
     }
+    ASSERT_GT(last_hit - first_hit, 0.5f);
+    EXPECT_NEAR(dealt_after_first, damage * (last_hit - first_hit), 1e-3f);
   }
   ASSERT_GE(dummy.hits.size(), 10u);
   EXPECT_TRUE(std::none_of(dummy.hits.begin(), dummy.hits.end(), [](bool by_player) { return by_player; }));

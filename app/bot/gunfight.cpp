@@ -1,0 +1,67 @@
+#include "bot/gunfight.h"
+
+#include <cmath>
+#include <limits>
+
+#include "bot/scene_reading.h"
+
+namespace fivezones::bot {
+namespace {
+
+// A gunman shoots from at most 11 m and goes on until the player is 2 m beyond that: nearer than
+// this (metres) he may be shooting.
+constexpr float shooting_range = 13.0f;
+// A gunman farther than this (metres) is charged; a nearer one is backed away from.
+constexpr float charge_stop = 14.0f;
+// A gunman more than this far round (radians) is faced with the turn-around button; the stick
+// turns 180 degrees a second.
+constexpr float turn_around_angle = 2.3f;
+// Frames between two presses of the turn-around button.
+constexpr int turn_around_pause = 20;
+
+}  // namespace
+
+void Gunfight::reset() {
+  since_turn_around_ = turn_around_pause;
+}
+
+engine::Vec3 Gunfight::choose_aim(const engine::Vec3& at, const engine::Vec3& forward,
+                                  const std::vector<engine::Vec3>& gunmen) {
+  engine::Vec3 nearest{0.0f};
+  float nearest_distance = std::numeric_limits<float>::max();
+  engine::Vec3 easiest{0.0f};
+  float least_turn = std::numeric_limits<float>::max();
+  for (const engine::Vec3& gunman : gunmen) {
+    const engine::Vec3 to{gunman.x - at.x, 0.0f, gunman.z - at.z};
+    const float distance = std::hypot(to.x, to.z);
+    if (distance < nearest_distance) {
+      nearest_distance = distance;
+      nearest = to;
+    }
+    // Behind is as near as ahead: the turn-around button faces it at once.
+    float turn = std::fabs(turn_to(forward, to));
+    if (turn > turn_around_angle) turn = static_cast<float>(M_PI) - turn;
+    if (distance < shooting_range && turn < least_turn) {
+      least_turn = turn;
+      easiest = to;
+    }
+  }
+  return least_turn < std::numeric_limits<float>::max() ? easiest : nearest;
+}
+
+Gunfight::Move Gunfight::plan(const engine::Vec3& at, const engine::Vec3& forward,
+                              const std::vector<engine::Vec3>& gunmen) {
+  Move move;
+  ++since_turn_around_;
+  if (gunmen.empty()) return move;
+  move.aim = choose_aim(at, forward, gunmen);
+  const float distance = std::hypot(move.aim.x, move.aim.z);
+  move.vertical = distance > charge_stop ? 1.0f : -1.0f;
+  if (std::fabs(turn_to(forward, move.aim)) > turn_around_angle && since_turn_around_ >= turn_around_pause) {
+    move.turn_around = true;
+    since_turn_around_ = 0;
+  }
+  return move;
+}
+
+}  // namespace fivezones::bot

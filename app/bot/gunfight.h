@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/math_types.h"
+
+namespace fivezones::bot {
+
+// How the bot fights gunmen. They run faster than the player (7 to 9 m/s against 6) and shoot from 2
+// to 11 m away, a quarter as hard at a player running faster than 2 m/s. So the player never
+// stands or slows in a fight: it charges a gunman still far off, backs away at full pace from one
+// that has come near, and turns first to the gunman that can shoot it and takes the least turning.
+// One behind it is faced at once with the turn-around button.
+class Gunfight {
+ public:
+  struct Move {
+    // Where to face, on the ground plane, from the player.
+    engine::Vec3 aim{0.0f};
+    // Full stick forward (1) or back (-1): never still.
+    float vertical = 0.0f;
+    // Press the turn-around button this frame.
+    bool turn_around = false;
+  };
+
+  void reset();
+  // `gunmen`: the positions of the gunmen near enough to count. None: no move (vertical 0).
+  Move plan(const engine::Vec3& at, const engine::Vec3& forward, const std::vector<engine::Vec3>& gunmen);
+  // The gunman to face: of those near enough to shoot the one the least turn away, else the nearest.
+  static engine::Vec3 choose_aim(const engine::Vec3& at, const engine::Vec3& forward,
+                                 const std::vector<engine::Vec3>& gunmen);
+
+ private:
+  // Frames since the turn-around button was last pressed: a press needs the button up between.
+  int since_turn_around_ = 0;
+};
+
+}  // namespace fivezones::bot

@@ -1,0 +1,98 @@
+// The bot against gunmen: whom it faces, which way it runs, and when it turns around at once.
+#include "bot/gunfight.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace fivezones::testing {
+namespace {
+
+using engine::Vec3;
+
+// A gunman `distance` metres off, `degrees` to the right of a player at the origin facing +z.
+Vec3 Gunman(float distance, float degrees) {
+  const float radians = degrees * static_cast<float>(M_PI) / 180.0f;
+  return {distance * std::sin(radians), 0.0f, distance * std::cos(radians)};
+}
+
+const Vec3 kAt{0.0f};
+const Vec3 kForward{0.0f, 0.0f, 1.0f};
+
+bool SameDirection(const Vec3& a, const Vec3& b) {
+  return std::fabs(a.x * b.z - a.z * b.x) < 1e-3f && a.x * b.x + a.z * b.z > 0.0f;
+}
+
+TEST(Gunfight, FacesTheGunmanThatCanShootAndTakesTheLeastTurning) {
+  struct Case {
+    std::string what;
+    std::vector<Vec3> gunmen;
+    Vec3 faced;
+  };
+  const std::vector<Case> cases = {
+      {"none near enough to shoot: the nearest, however far round",
+       {Gunman(25.0f, 0.0f), Gunman(20.0f, 120.0f)},
+       Gunman(20.0f, 120.0f)},
+      {"of two that can shoot, the one the least turn away, not the nearest",
+       {Gunman(6.0f, 90.0f), Gunman(12.5f, 10.0f)},
+       Gunman(12.5f, 10.0f)},
+      {"one that can shoot wins over a nearer-turned one out of range",
+       {Gunman(13.5f, 0.0f), Gunman(12.0f, 100.0f)},
+       Gunman(12.0f, 100.0f)},
+      {"one right behind is as good as ahead: the turn-around button faces it",
+       {Gunman(6.0f, 60.0f), Gunman(8.0f, 175.0f)},
+       Gunman(8.0f, 175.0f)},
+      {"one well round but short of behind takes the stick's whole turn",
+       {Gunman(6.0f, 60.0f), Gunman(8.0f, 125.0f)},
+       Gunman(6.0f, 60.0f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vec3 aim = bot::Gunfight::choose_aim(kAt, kForward, c.gunmen);
+    EXPECT_TRUE(SameDirection(aim, c.faced)) << aim.x << ", " << aim.z;
+  }
+}
+
+TEST(Gunfight, NeverStandsChargingAFarGunmanAndBackingFromANearOne) {
+  struct Case {
+    float distance;
+    float vertical;
+  };
+  for (const Case c : {Case{30.0f, 1.0f}, Case{14.5f, 1.0f}, Case{13.5f, -1.0f}, Case{2.0f, -1.0f}}) {
+    SCOPED_TRACE(c.distance);
+    bot::Gunfight fight;
+    fight.reset();
+    EXPECT_EQ(fight.plan(kAt, kForward, {Gunman(c.distance, 20.0f)}).vertical, c.vertical);
+  }
+  bot::Gunfight fight;
+  fight.reset();
+  const bot::Gunfight::Move none = fight.plan(kAt, kForward, {});
+  EXPECT_EQ(none.vertical, 0.0f);
+  EXPECT_FALSE(none.turn_around);
+}
+
+TEST(Gunfight, TurnsAroundAtOnceForAGunmanBehindAndPressesAgainOnlyAfterAPause) {
+  struct Case {
+    float degrees;
+    bool turn_around;
+  };
+  for (const Case c : {Case{180.0f, true}, Case{-140.0f, true}, Case{125.0f, false}, Case{30.0f, false}}) {
+    SCOPED_TRACE(c.degrees);
+    bot::Gunfight fight;
+    fight.reset();
+    EXPECT_EQ(fight.plan(kAt, kForward, {Gunman(8.0f, c.degrees)}).turn_around, c.turn_around);
+  }
+  // Still behind (the turn not yet seen): the button is let go, and pressed again after 20 frames.
+  bot::Gunfight fight;
+  fight.reset();
+  const std::vector<Vec3> behind = {Gunman(8.0f, 180.0f)};
+  EXPECT_TRUE(fight.plan(kAt, kForward, behind).turn_around);
+  for (int frame = 1; frame < 20; ++frame)
+    EXPECT_FALSE(fight.plan(kAt, kForward, behind).turn_around) << "frame " << frame;
+  EXPECT_TRUE(fight.plan(kAt, kForward, behind).turn_around);
+}
+
+}  // namespace
+}  // namespace fivezones::testing
