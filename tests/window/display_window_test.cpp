@@ -1,7 +1,14 @@
 #include "platform/window/display_window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/world.h"
+#include "platform/window/screen_mapping.h"
+#include "platform/window/window_input.h"
+#include "support/engine/test_world.h"
+
+namespace fivezones::testing {
 namespace {
 
 using engine::MouseEvent;
@@ -61,4 +68,49 @@ TEST_F(DisplayWindowEvents, MouseButtonsComeInOrderWithTheirPlaces) {
   EXPECT_EQ(window.mouse_position(), (engine::Vec2{320, 210}));
 }
 
+// A game controller plugged in while the window runs (one of SDL's virtual ones) is read at each
+// poll, reaches the game through the window's input as its axes, buttons and name, and is gone once
+// unplugged.
+TEST_F(DisplayWindowEvents, AControllerPluggedInIsReadUntilUnplugged) {
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                               SDL_CONTROLLER_BUTTON_MAX, 0);
+  if (device < 0) GTEST_SKIP() << "no virtual game controller: " << SDL_GetError();
+  SDL_Joystick* stick = SDL_JoystickOpen(device);
+  ASSERT_NE(stick, nullptr) << SDL_GetError();
+  window.poll();
+  ASSERT_EQ(window.gamepads().size(), 1u);
+  EXPECT_TRUE(window.gamepads()[0].left_stick == (engine::Vec2{0, 0}));
+
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, 1);
+  window.poll();
+  ASSERT_EQ(window.gamepads().size(), 1u);
+  const engine::GamepadState& pad = window.gamepads()[0];
+  EXPECT_NEAR(pad.left_stick.x, 1.0f, 1e-3f);
+  EXPECT_NEAR(pad.left_stick.y, 1.0f, 1e-3f) << "pushed away from the player";
+  EXPECT_TRUE(pad.a);
+  EXPECT_TRUE(pad.start);
+  EXPECT_FALSE(pad.b);
+
+  TestContent content;
+  auto world = content.make_world();
+  engine::WindowInput input;
+  input.take(*world, window, engine::ScreenMapping(960, 540));
+  engine::InputFrame frame;
+  input.fill(frame, 1);
+  EXPECT_NEAR(frame.axes["Horizontal"], 0.70711f, 1e-3f);
+  EXPECT_NEAR(frame.axes["Vertical"], 0.70711f, 1e-3f);
+  EXPECT_TRUE(frame.buttons_held.contains("Jump"));
+  EXPECT_TRUE(frame.keys_held.contains("Escape"));
+  EXPECT_EQ(frame.controllers, std::vector<std::string>{pad.name});
+
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(device);
+  window.poll();
+  EXPECT_TRUE(window.gamepads().empty());
+}
+
 }  // namespace
+}  // namespace fivezones::testing
