@@ -11,6 +11,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_selection.h"
 #include "support/engine/test_world.h"
+#include "support/game/game_fixture.h"
 
 namespace fivezones::testing {
 namespace {
@@ -179,6 +180,41 @@ TEST_F(GamepadMapping, TheDpadMovesTheSelectionAndASubmitsIt) {
   EXPECT_EQ(clicks["Middle"], 1) << "one tap for one press";
   Fill({GamepadState{}});
   EXPECT_EQ(clicks["Left"] + clicks["Right"] + clicks["Below"] + clicks["Near"], 0);
+}
+
+// The shipped map with a controller plugged in: it selects its first mission for the controller,
+// and A opens that mission's panel as a tap on it would.
+class GamepadOnTheMap : public GameFixture {
+ protected:
+  // A frame with the pad as it is held.
+  void Frame(const GamepadState& pad) {
+    gamepad.apply(world(), {pad});
+    world().tick();
+  }
+  bool Shown(const char* name) {
+    const engine::SceneObject* object = world().find_object(name);
+    return object && object->active_in_hierarchy();
+  }
+
+  GamepadInput gamepad;
+};
+
+TEST_F(GamepadOnTheMap, TheFirstMissionIsSelectedAndAOpensIt) {
+  world().set_input_source(&gamepad);
+  GamepadState pad;
+  pad.name = "Pad";
+  gamepad.apply(world(), {pad});
+  world().load_scene("Map");
+  for (int i = 0; i < 5; ++i)
+    Frame(pad);
+  const auto* selection = world().system<engine::UiSelection>();
+  ASSERT_NE(selection->current_selected(), nullptr);
+  EXPECT_EQ(selection->current_selected()->name(), "Mission0_0");
+  EXPECT_FALSE(Shown("MissionObjectives"));
+  pad.a = true;
+  Frame(pad);
+  EXPECT_TRUE(Shown("MissionObjectives"));
+  world().set_input_source(nullptr);
 }
 
 }  // namespace
