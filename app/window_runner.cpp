@@ -15,6 +15,7 @@
 #include "platform/window/frame_contents.h"
 #include "platform/window/frame_renderer.h"
 #include "platform/window/screen_mapping.h"
+#include "platform/window/screenshot_writer.h"
 #include "platform/window/window_input.h"
 #include "play_world.h"
 
@@ -51,6 +52,7 @@ int WindowRunner::run(std::ostream& out) {
   out << "fivezones: playing in a window from scene \"" << first << "\" (seed " << options_.seed << ")"
       << (window.vsync() ? "" : ", the display offers no vsync") << "\n";
   engine::WindowInput input;
+  engine::ScreenshotWriter screenshots;
   world.set_input_source(&input);
   world.load_scene(first);
 
@@ -72,6 +74,7 @@ int WindowRunner::run(std::ostream& out) {
     if (options_.editor) EditorKeys::after_frame(world);
     ++frame;
     renderer.draw(engine::FrameContents::gather(world), window.width(), window.height());
+    screenshots.write_pending(window.width(), window.height());
     window.present();
     next += frame_period;
     std::this_thread::sleep_until(next);
