@@ -18,8 +18,15 @@ using engine::MouseEvent;
 class DisplayWindowEvents : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Without a window manager the window may get the focus late, and a controller's input is
+    // dropped while no window of the program has it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (!window.open("fivezones test", 960, 540, false)) GTEST_SKIP() << "no window: " << window.error();
-    window.poll();
+    // The display's own events of a new window (shown, focus, the pointer entering) come first.
+    for (int i = 0; i < 20; ++i) {
+      window.poll();
+      SDL_Delay(10);
+    }
   }
   bool Held(const char* key) const { return window.held_keys().contains(key); }
 
