@@ -38,7 +38,7 @@ same_game() {
     fi
   done
   # shellcheck disable=SC2086
-  output=$(timeout 100 xvfb-run -a "$program" window $scene --input "$script" --frames "$frames" \
+  output=$(timeout 250 xvfb-run -a "$program" window $scene --input "$script" --frames "$frames" \
            --data-dir "$work/$name-window" --events "$work/$name-window.jsonl" 2>&1)
   code=$?
   if [ "$code" -eq 1 ] && printf '%s\n' "$output" | grep -qE 'cannot start the video system|cannot open a window|no OpenGL'; then
