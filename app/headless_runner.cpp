@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "platform/services/services.h"
 #include "play_report.h"
 #include "play_world.h"
+#include "trace/play_trace.h"
+#include "trace/trace_files.h"
 
 namespace fivezones {
 
@@ -47,6 +50,8 @@ int HeadlessRunner::run(std::ostream& out) {
   world.load_scene(first);
 
   PlayReport report;
+  std::optional<trace::PlayTrace> trace;
+  if (!options_.trace_file.empty()) trace.emplace(world);
   std::int64_t frame = 0;
   auto& app = world.services().application();
   const auto capped = [&] { return options_.frames != 0 && frame >= options_.frames; };
@@ -68,7 +73,10 @@ int HeadlessRunner::run(std::ostream& out) {
     if (options_.editor) EditorKeys::after_frame(world);
     ++frame;
     report.observe(world, out);
+    if (trace) trace->observe();
   }
+  // A trace that cannot be written is said so; the run's result stays what the play made it.
+  if (trace) trace::TraceFiles::write(trace->traces(), options_.trace_file, out);
   world.set_input_source(nullptr);
   out << "fivezones: ran " << frame << " frames (" << world.time().unscaled_time()
       << " s of game time), scene \"" << world.active_scene_name() << "\", " << world.objects().size()

@@ -98,6 +98,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         ->check(not_empty)
         ->capture_default_str();
     command->add_option("--events", options.events_file, "Write analytics events to this file as JSON lines");
+    command->add_option("--trace", options.trace_file,
+                        "Write a picture of the play seen from above to this SVG file; with several missions "
+                        "played, one file each, FILE's name plus -MISSION (trace-0_1.svg). In a window F9 "
+                        "writes it at any time (without --trace to trace.svg in the data folder)");
     command
         ->add_option("--log-level", options.log_level, "Debug log on stderr: debug, info, warn, error, off")
         ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}))

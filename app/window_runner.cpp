@@ -18,6 +18,7 @@
 #include "platform/window/screenshot_writer.h"
 #include "platform/window/window_input.h"
 #include "play_world.h"
+#include "trace/trace_key.h"
 
 namespace fivezones {
 
@@ -55,6 +56,7 @@ int WindowRunner::run(std::ostream& out) {
   engine::ScreenshotWriter screenshots;
   world.set_input_source(&input);
   world.load_scene(first);
+  trace::TraceKey trace_key(world, options_);
 
   std::int64_t frame = 0;
   auto& app = world.services().application();
@@ -72,6 +74,7 @@ int WindowRunner::run(std::ostream& out) {
     world.tick();
     input.after_frame(world, window, mapping);
     if (options_.editor) EditorKeys::after_frame(world);
+    trace_key.after_frame(window.held_keys(), out);
     ++frame;
     renderer.draw(engine::FrameContents::gather(world), window.width(), window.height());
     screenshots.write_pending(window.width(), window.height());
@@ -82,6 +85,7 @@ int WindowRunner::run(std::ostream& out) {
     if (const auto now = std::chrono::steady_clock::now(); now > next + frame_period) next = now;
   }
   world.set_input_source(nullptr);
+  trace_key.finish(out);
   out << "fivezones: ran " << frame << " frames in the window, scene \"" << world.active_scene_name() << "\"";
   if (world.content_error_count() > 0) out << ", " << world.content_error_count() << " content errors";
   out << "\n";

@@ -14,9 +14,6 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/ui_button.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_panel.h"
 #include "scenefx/billboard.h"
 #include "support/game/game_fixture.h"
 
@@ -35,12 +32,6 @@ void ExpectNear(const engine::Vec3& got, const engine::Vec3& wanted, const char*
   EXPECT_NEAR(got.x, wanted.x, 1e-4f) << what;
   EXPECT_NEAR(got.y, wanted.y, 1e-4f) << what;
   EXPECT_NEAR(got.z, wanted.z, 1e-4f) << what;
-}
-
-const FrameContents::Rect* RectAt(const FrameContents& frame, const engine::ScreenRect& rect) {
-  const auto found = std::find_if(frame.rects.begin(), frame.rects.end(),
-                                  [&](const FrameContents::Rect& r) { return r.rect == rect; });
-  return found == frame.rects.end() ? nullptr : &*found;
 }
 
 class FrameContentsTest : public GameFixture {
@@ -76,8 +67,8 @@ class FrameContentsTest : public GameFixture {
   }
 };
 
-// The map clears to its camera's background and shows its zone arrows where their buttons sit.
-TEST_F(FrameContentsTest, TheMapShowsItsBackgroundAndItsArrows) {
+// The map clears to its camera's background.
+TEST_F(FrameContentsTest, TheMapShowsItsBackground) {
   world().load_scene("Map");
   world().run_frames(3);
   ASSERT_EQ(world().content_error_count(), 0);
@@ -87,8 +78,6 @@ TEST_F(FrameContentsTest, TheMapShowsItsBackgroundAndItsArrows) {
   EXPECT_NEAR(frame.clear_color.g, 0x6E / 255.0f, 1e-4f);
   EXPECT_NEAR(frame.clear_color.b, 0xA5 / 255.0f, 1e-4f);
   EXPECT_EQ(frame.clear_color.a, 1.0f);
-  EXPECT_NE(RectAt(frame, {1760, 480, 120, 120}), nullptr) << "NextZone";
-  EXPECT_NE(RectAt(frame, {40, 480, 120, 120}), nullptr) << "PreviousZone";
 }
 
 // A sky is not drawn: under fog the frame starts from the fog colour, else from the background;
@@ -300,31 +289,6 @@ TEST_F(FrameContentsTest, ParticlesAreSquaresRoundTheirEmitter) {
   // The emitter's own renderer is drawn too (a unit box on its transform), first.
   ASSERT_EQ(frame.shapes.size(), 1u + static_cast<std::size_t>(FrameContents::max_particles_drawn));
   EXPECT_EQ(frame.shapes.back().color, (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
-}
-
-// A widget shows its image's colour at its panels' alpha, cut to its fill; at alpha 0 it is gone.
-TEST_F(FrameContentsTest, WidgetsShowTheirImageUnderTheirPanels) {
-  engine::SceneObject& panel_object = world().create_object("Panel");
-  auto* panel = panel_object.add_component<engine::UiPanel>();
-  engine::SceneObject& button_object = world().create_object("Button", &panel_object);
-  auto* image = button_object.add_component<engine::UiImage>();
-  image->set_color({0.0f, 1.0f, 0.0f, 0.8f});
-  image->set_fill_amount(0.25f);
-  button_object.add_component<engine::UiButton>()->set_rect({100, 200, 400, 50});
-  world().create_object("Bare").add_component<engine::UiButton>()->set_rect({0, 0, 10, 10});
-
-  panel->set_alpha(0.5f);
-  FrameContents frame = FrameContents::gather(world());
-  ASSERT_EQ(frame.rects.size(), 1u) << "a widget without an image draws nothing";
-  EXPECT_EQ(frame.rects[0].rect, (engine::ScreenRect{100, 200, 100, 50}));
-  EXPECT_FLOAT_EQ(frame.rects[0].color.a, 0.4f);
-  EXPECT_FLOAT_EQ(frame.rects[0].color.g, 1.0f);
-
-  panel->set_alpha(0.0f);
-  EXPECT_TRUE(FrameContents::gather(world()).rects.empty());
-  panel->set_alpha(1.0f);
-  image->set_enabled(false);
-  EXPECT_TRUE(FrameContents::gather(world()).rects.empty());
 }
 
 }  // namespace

@@ -135,8 +135,8 @@ TEST_F(WindowFrameTest, TheMapDrawsItsBackgroundAndItsArrowButtons) {
   Draw();
   const engine::Color background{0x3A / 255.0f, 0x6E / 255.0f, 0xA5 / 255.0f, 1.0f};
   ExpectColour(Pixel(960, 40), background, "top middle");
-  ExpectColour(Pixel(1820, 540), {1.0f, 1.0f, 1.0f, 1.0f}, "inside NextZone");
-  ExpectColour(Pixel(100, 540), {1.0f, 1.0f, 1.0f, 1.0f}, "inside PreviousZone");
+  ExpectColour(Pixel(1775, 495), {1.0f, 1.0f, 1.0f, 1.0f}, "inside NextZone");
+  ExpectColour(Pixel(55, 495), {1.0f, 1.0f, 1.0f, 1.0f}, "inside PreviousZone");
   ExpectColour(Pixel(1700, 540), background, "left of NextZone");
 }
 
@@ -263,7 +263,8 @@ TEST_F(WindowFrameTest, PointAndSpotLightsLightWithinTheirReach) {
 // the sky above the horizon its background.
 TEST_F(WindowFrameTest, TheFarGroundOfAFoggyZoneHasItsFogColour) {
   LoadPlay("Survival", 3, std::pair{3, 0});
-  world().run_frames(30);
+  // Past the HUD's white fade-in, which covers the screen for its first second.
+  world().run_frames(90);
   ASSERT_EQ(world().content_error_count(), 0);
   Draw();
   const engine::FrameContents frame = engine::FrameContents::gather(world());

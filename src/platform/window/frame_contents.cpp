@@ -12,9 +12,6 @@
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_panel.h"
-#include "platform/ui/ui_selectable.h"
 #include "platform/window/renderer_shapes.h"
 
 namespace engine {
@@ -129,19 +126,6 @@ void gather_particles(const World& world, FrameContents& frame) {
   }
 }
 
-void gather_rects(const World& world, FrameContents& frame) {
-  for (const UiSelectable* widget : world.find_all<UiSelectable>()) {
-    const UiImage* image = widget->object().get_component<UiImage>();
-    if (!image || !image->is_active_and_enabled() || widget->rect().empty()) continue;
-    Color color = image->color();
-    color.a *= UiPanel::effective_alpha(widget->object());
-    if (color.a <= 0.0f) continue;
-    ScreenRect rect = widget->rect();
-    rect.width *= image->fill_amount();
-    frame.rects.push_back({rect, color});
-  }
-}
-
 }  // namespace
 
 FrameContents FrameContents::gather(const World& world) {
@@ -161,7 +145,7 @@ FrameContents FrameContents::gather(const World& world) {
   gather_lights(world, frame);
   gather_shapes(world, frame);
   gather_particles(world, frame);
-  gather_rects(world, frame);
+  frame.ui = UiDrawList::gather(world);
   return frame;
 }
 

@@ -6,8 +6,8 @@
 
 #include "platform/base/math_types.h"
 #include "platform/render/render_settings.h"
-#include "platform/ui/screen_rect.h"
 #include "platform/window/primitive_mesh.h"
+#include "platform/window/ui_draw_list.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class World;
 
 // What one frame shows, read from the world's render state without drawing anything: the main
 // camera's view, the clear colour, fog, ambient and the lights, the shapes of the shown renderers and
-// particles, and a rectangle per shown widget. The frame renderer draws it.
+// particles, and the UI over them (UiDrawList). The frame renderer draws it.
 //
 // A renderer's shape is its primitive placed by its object's transform, or its collider's solid (a
 // box, sphere or capsule) where it takes its collider, or without a collider a unit box turned and
@@ -24,10 +24,6 @@ class World;
 // transparency from the farthest to the nearest (a higher sorting order later still); one at alpha 0
 // is left out. Each living particle is a small square facing the camera, scattered round its
 // emitter, in the colour of the renderer on the emitter's object (white without one).
-//
-// A widget is drawn where it has a rectangle (buttons, toggles, sliders) and an enabled image on its
-// object: the image's colour, its alpha times the enclosing panels', its width cut to the image's
-// fill; later objects over earlier ones. Labels, sprites and world texts are not drawn.
 struct FrameContents {
   struct Shape {
     Primitive primitive = Primitive::box;
@@ -47,10 +43,6 @@ struct FrameContents {
     float range = 10.0f;
     Vec3 direction{0.0f, 0.0f, 1.0f};
     float cos_half_angle = -1.0f;
-  };
-  struct Rect {
-    ScreenRect rect;
-    Color color;
   };
 
   // The most lights of each kind one frame is lit by; beyond them the directional lights come first
@@ -84,7 +76,7 @@ struct FrameContents {
   std::vector<LocalLight> local_lights;
 
   std::vector<Shape> shapes;
-  std::vector<Rect> rects;
+  UiDrawList ui;
 
   glm::mat4 projection(float aspect) const;
 };

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ui_system.h"
 #include "platform/window/frame_contents.h"
 #include "platform/window/gl_program.h"
+#include "platform/window/ui_renderer.h"
 #include "platform/window/view_frustum.h"
 
 namespace engine {
@@ -122,7 +122,8 @@ constexpr std::array<Primitive, 4> primitives{Primitive::box, Primitive::sphere,
 
 }  // namespace
 
-FrameRenderer::FrameRenderer() : program_(std::make_unique<GlProgram>()) {}
+FrameRenderer::FrameRenderer()
+    : program_(std::make_unique<GlProgram>()), ui_(std::make_unique<UiRenderer>()) {}
 
 FrameRenderer::~FrameRenderer() {
   for (Mesh& mesh : meshes_) {
@@ -142,6 +143,10 @@ bool FrameRenderer::init() {
     const std::vector<PrimitiveMesh::Vertex> vertices = PrimitiveMesh::build(primitive);
     upload(mesh.array, mesh.buffer, vertices);
     mesh.vertex_count = static_cast<int>(vertices.size());
+  }
+  if (!ui_->init()) {
+    error_ = ui_->error();
+    return false;
   }
   return true;
 }
@@ -208,28 +213,6 @@ void FrameRenderer::draw_world(const FrameContents& frame, float aspect) const {
   glDisable(GL_CULL_FACE);
 }
 
-void FrameRenderer::draw_rects(const FrameContents& frame) const {
-  const GlProgram& p = *program_;
-  // y grows downwards on the virtual screen.
-  glDisable(GL_DEPTH_TEST);
-  const glm::mat4 screen = glm::ortho(0.0f, static_cast<float>(UiSystem::default_width),
-                                      static_cast<float>(UiSystem::default_height), 0.0f, -1.0f, 1.0f);
-  glUniformMatrix4fv(p.uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(screen));
-  glUniform1i(p.uniform("u_lit"), 0);
-  const Mesh& square = meshes_[static_cast<std::size_t>(Primitive::quad)];
-  glBindVertexArray(square.array);
-  for (const FrameContents::Rect& r : frame.rects) {
-    // The quad is centred on the origin; the rectangle starts at its top-left corner.
-    const glm::mat4 model =
-        glm::translate(glm::scale(glm::translate(glm::mat4(1.0f), {r.rect.x, r.rect.y, 0.0f}),
-                                  {r.rect.width, r.rect.height, 1.0f}),
-                       {0.5f, 0.5f, 0.0f});
-    glUniformMatrix4fv(p.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniform4f(p.uniform("u_color"), r.color.r, r.color.g, r.color.b, r.color.a);
-    glDrawArrays(GL_TRIANGLES, 0, square.vertex_count);
-  }
-}
-
 void FrameRenderer::draw(const FrameContents& frame, int width, int height) {
   glViewport(0, 0, width, height);
   glClearColor(frame.clear_color.r, frame.clear_color.g, frame.clear_color.b, 1.0f);
@@ -240,8 +223,9 @@ void FrameRenderer::draw(const FrameContents& frame, int width, int height) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   const float aspect = static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1);
   if (frame.has_camera) draw_world(frame, aspect);
-  draw_rects(frame);
   glBindVertexArray(0);
+  const glm::mat4 view_projection = frame.projection(aspect) * frame.view;
+  ui_->draw(frame.ui, frame.has_camera ? &view_projection : nullptr, width, height);
 }
 
 Color FrameRenderer::read_pixel(int x, int y, int height) const {

@@ -11,11 +11,12 @@ namespace engine {
 
 struct FrameContents;
 class GlProgram;
+class UiRenderer;
 
 // Draws a frame's contents into the current OpenGL 3.3 context: the clear colour, the shapes in
 // their order (opaque ones writing depth, transparent ones blended over them), lit by the ambient
-// light, the directional lights and the point and spot lights and faded into the fog; then the
-// widgets' rectangles on the 1920 x 1080 virtual screen stretched over the whole drawable.
+// light, the directional lights and the point and spot lights and faded into the fog; then the UI
+// over them (UiRenderer).
 class FrameRenderer {
  public:
   FrameRenderer();
@@ -42,10 +43,10 @@ class FrameRenderer {
 
   void set_lights(const FrameContents& frame) const;
   void draw_world(const FrameContents& frame, float aspect) const;
-  void draw_rects(const FrameContents& frame) const;
 
   std::unique_ptr<GlProgram> program_;
   std::array<Mesh, primitive_count> meshes_{};
+  std::unique_ptr<UiRenderer> ui_;
   std::string error_;
 };
 
