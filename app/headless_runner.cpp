@@ -8,8 +8,10 @@
 
 #include "bot/bot.h"
 #include "editor/editor_keys.h"
+#include "input_script.h"
 #include "platform/base/log.h"
 #include "platform/core/world.h"
+#include "platform/input/scripted_input.h"
 #include "platform/services/application.h"
 #include "platform/services/services.h"
 #include "play_report.h"
@@ -38,7 +40,13 @@ int HeadlessRunner::run(std::ostream& out) {
   out << "fivezones: playing headless from scene \"" << first << "\" (seed " << options_.seed << ")\n";
   bot::Bot bot(levels ? bot::MenuWalker::Mode::levels : bot::MenuWalker::Mode::missions,
                options_.bot_plays ? bot::Bot::Hands::play : bot::Bot::Hands::idle);
-  world.set_input_source(&bot);
+  // A written script plays instead of the bot.
+  InputScript script;
+  if (!options_.input_file.empty() && !script.load(options_.input_file, out)) return 1;
+  engine::ScriptedInput scripted;
+  script.script(scripted);
+  const bool scripted_play = !options_.input_file.empty();
+  world.set_input_source(scripted_play ? static_cast<engine::InputSource*>(&scripted) : &bot);
   world.load_scene(first);
 
   PlayReport report;
@@ -55,7 +63,12 @@ int HeadlessRunner::run(std::ostream& out) {
   // that is the end. A mission past its bound of game time ends the run.
   while (!capped() && !app.quit_requested() && !done() && !bot.menus().nothing_left() &&
          !(options_.all && !report.past_bound().empty())) {
-    bot.before_frame(world);
+    if (scripted_play) {
+      // The index is the one the coming frame samples input with, as the scripted source is asked.
+      script.tap(world, world.time().frame_count() + 1);
+    } else {
+      bot.before_frame(world);
+    }
     world.tick();
     if (options_.editor) EditorKeys::after_frame(world);
     ++frame;
