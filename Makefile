@@ -2,7 +2,7 @@
 PACKAGES := cmake ninja-build g++ pkg-config libbullet-dev librecast-dev libglm-dev libsqlite3-dev \
             nlohmann-json3-dev libcli11-dev libfmt-dev libspdlog-dev libgtest-dev libgmock-dev \
             libbenchmark-dev clang-format clang-tidy libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core \
-            xvfb xauth libgl1-mesa-dri
+            xvfb xauth libgl1-mesa-dri libexpat1-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 ARGS ?=
 TIDY_JOBS ?= 8
@@ -38,7 +38,7 @@ run: release
 # The whole game by the bot from fresh installs: every mission on Easy and on Hard, then every level,
 # each within its bound of game time; prints the tables and the totals.
 proof: release
-	sh scripts/proof.sh ./build/release/app/fivezones
+	sh scripts/proof.sh ./build/release/app/fivezones --traces build/proof/traces
 
 bench: release
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "bot/bot.h"
 #include "editor/editor_keys.h"
+#include "input_script.h"
 #include "platform/base/log.h"
 #include "platform/core/world.h"
+#include "platform/input/scripted_input.h"
 #include "platform/services/application.h"
 #include "platform/services/services.h"
 #include "play_report.h"
 #include "play_world.h"
+#include "trace/play_trace.h"
+#include "trace/trace_files.h"
 
 namespace fivezones {
 
@@ -35,10 +40,18 @@ int HeadlessRunner::run(std::ostream& out) {
   out << "fivezones: playing headless from scene \"" << first << "\" (seed " << options_.seed << ")\n";
   bot::Bot bot(levels ? bot::MenuWalker::Mode::levels : bot::MenuWalker::Mode::missions,
                options_.bot_plays ? bot::Bot::Hands::play : bot::Bot::Hands::idle);
-  world.set_input_source(&bot);
+  // A written script plays instead of the bot.
+  InputScript script;
+  if (!options_.input_file.empty() && !script.load(options_.input_file, out)) return 1;
+  engine::ScriptedInput scripted;
+  script.script(scripted);
+  const bool scripted_play = !options_.input_file.empty();
+  world.set_input_source(scripted_play ? static_cast<engine::InputSource*>(&scripted) : &bot);
   world.load_scene(first);
 
   PlayReport report;
+  std::optional<trace::PlayTrace> trace;
+  if (!options_.trace_file.empty()) trace.emplace(world);
   std::int64_t frame = 0;
   auto& app = world.services().application();
   const auto capped = [&] { return options_.frames != 0 && frame >= options_.frames; };
@@ -50,12 +63,20 @@ int HeadlessRunner::run(std::ostream& out) {
   // that is the end. A mission past its bound of game time ends the run.
   while (!capped() && !app.quit_requested() && !done() && !bot.menus().nothing_left() &&
          !(options_.all && !report.past_bound().empty())) {
-    bot.before_frame(world);
+    if (scripted_play) {
+      // The index is the one the coming frame samples input with, as the scripted source is asked.
+      script.tap(world, world.time().frame_count() + 1);
+    } else {
+      bot.before_frame(world);
+    }
     world.tick();
     if (options_.editor) EditorKeys::after_frame(world);
     ++frame;
     report.observe(world, out);
+    if (trace) trace->observe();
   }
+  // A trace that cannot be written is said so; the run's result stays what the play made it.
+  if (trace) trace::TraceFiles::write(trace->traces(), options_.trace_file, out);
   world.set_input_source(nullptr);
   out << "fivezones: ran " << frame << " frames (" << world.time().unscaled_time()
       << " s of game time), scene \"" << world.active_scene_name() << "\", " << world.objects().size()

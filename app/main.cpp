@@ -98,11 +98,20 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         ->check(not_empty)
         ->capture_default_str();
     command->add_option("--events", options.events_file, "Write analytics events to this file as JSON lines");
+    command->add_option("--trace", options.trace_file,
+                        "Write a picture of the play seen from above to this SVG file; with several missions "
+                        "played, one file each, FILE's name plus -MISSION (trace-0_1.svg). In a window F9 "
+                        "writes it at any time (without --trace to trace.svg in the data folder)");
     command
         ->add_option("--log-level", options.log_level, "Debug log on stderr: debug, info, warn, error, off")
         ->check(CLI::IsMember({"debug", "info", "warn", "error", "off"}))
         ->capture_default_str();
     command->add_option("--scene", options.scene, "Start at this scene of the build's list");
+    command
+        ->add_option("--input", options.input_file,
+                     "Play the input written in this file (JSON lines of axes, buttons, keys and taps by "
+                     "frame): headless instead of the bot, in a window through its keys and mouse")
+        ->check(CLI::ExistingFile);
     command->add_flag("--editor", options.editor,
                       "Run as inside the development editor: its aids on (F12 saves a screenshot), no ad or "
                       "consent SDK calls");
@@ -112,7 +121,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
       add_play_options(play,
                        "Frames of 1/60 s to run at most (0: no cap; default 600 without a play "
                        "count, no cap with one)");
-  CLI::App* window = app.add_subcommand("window", "Play in a window, with the keyboard, in real time");
+  CLI::App* window = app.add_subcommand(
+      "window", "Play in a window, with the keyboard, the mouse or a game controller, in real time");
   add_play_options(window, "Frames of 1/60 s to run at most (0, the default: until the window is closed)");
 
   try {

@@ -25,9 +25,14 @@ struct PlayOptions {
   std::filesystem::path data_dir;
   // Analytics events as JSON lines; empty for none.
   std::filesystem::path events_file;
+  // Pictures of the play as SVG (trace/TraceFiles names one per mission); empty for none.
+  std::filesystem::path trace_file;
   std::string log_level = "warn";
   // The scene to start at, one of the build's list; empty for where the mode starts.
   std::string scene;
+  // A script of the play's input (`--input`): played instead of the bot headless, besides the
+  // person's own input in a window. Empty for none.
+  std::filesystem::path input_file;
   // Runs as inside the development editor: its aids on, no ad or consent SDK calls.
   bool editor = false;
 };

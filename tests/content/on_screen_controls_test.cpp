@@ -15,7 +15,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_system.h"
-#include "support/game/play_fixture.h"
+#include "support/game/hud_play_fixture.h"
 
 namespace fivezones::testing {
 namespace {
@@ -23,47 +23,18 @@ namespace {
 using engine::Vec2;
 
 // Each case runs in both play scenes, one per HUD template ("UI/MissionHud", "UI/LevelsHud").
-class HudControls : public PlayFixture, public ::testing::WithParamInterface<const char*> {
+class HudControls : public HudPlayFixture {
  protected:
   void SetUp() override {
-    PlayFixture::SetUp();
-    world().set_input_source(&input);
-    // The hard difficulty, drawn before: the missions-mode start gives no pistol, so the player
-    // starts unarmed in both scenes.
-    GameModel::SetDifficultyModeSet(true);
-    GameModel::SetEasyMode(false);
-    world().load_scene(GetParam());
-    world().tick();
-    // The environment scene brings the ground in a play; a flat one stands in for it here.
-    BuildGround();
-    // Long enough for the missions-mode start to have placed the player at a spawn point and let it
-    // land; turned at that point, it is set facing +Z again for the cases.
-    world().run_frames(60);
-    player = world().find_first<StickmanController>();
-    ASSERT_NE(player, nullptr);
-    player->transform().set_rotation(engine::quat_identity);
-  }
-  void TearDown() override {
-    world().set_input_source(nullptr);
-    PlayFixture::TearDown();
+    HudPlayFixture::SetUp();
+    StartPlay(input);
   }
 
-  void Arm(WeaponType weapon) {
-    GameModel::EquipWeapon(weapon);
-    GameModel::CurrentWeapon = weapon;
-    world().tick();
-  }
-  // Degrees of turn to the right of +Z, -180..180.
-  float Yaw() const {
-    const engine::Vec3 forward = player->transform().forward();
-    return glm::degrees(std::atan2(forward.x, forward.z));
-  }
   std::int64_t Next() const { return world_->time().frame_count() + 1; }
   float ScreenWidth() { return static_cast<float>(world().system<engine::UiSystem>()->width()); }
   engine::Audio& Mixer() { return *world().system<engine::Audio>(); }
 
   engine::ScriptedInput input;
-  StickmanController* player = nullptr;
 };
 
 INSTANTIATE_TEST_SUITE_P(PlayScenes, HudControls, ::testing::Values("Survival", "GameLevels"));

@@ -7,27 +7,56 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/ui_button.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_panel.h"
+#include "scenefx/billboard.h"
 #include "support/game/game_fixture.h"
 
 namespace fivezones::testing {
 namespace {
 
 using engine::FrameContents;
+using engine::Primitive;
 
-const FrameContents::Rect* RectAt(const FrameContents& frame, const engine::ScreenRect& rect) {
-  const auto found = std::find_if(frame.rects.begin(), frame.rects.end(),
-                                  [&](const FrameContents::Rect& r) { return r.rect == rect; });
-  return found == frame.rects.end() ? nullptr : &*found;
+// Where a shape's mesh point `local` lands in the world.
+engine::Vec3 At(const FrameContents::Shape& shape, const engine::Vec3& local) {
+  return engine::Vec3(shape.model * glm::vec4(local, 1.0f));
+}
+
+void ExpectNear(const engine::Vec3& got, const engine::Vec3& wanted, const char* what) {
+  EXPECT_NEAR(got.x, wanted.x, 1e-4f) << what;
+  EXPECT_NEAR(got.y, wanted.y, 1e-4f) << what;
+  EXPECT_NEAR(got.z, wanted.z, 1e-4f) << what;
 }
 
 class FrameContentsTest : public GameFixture {
  protected:
+  engine::Renderer& AddShape(const char* name, engine::RenderShape shape, const engine::Vec3& size,
+                             const engine::Vec3& offset = engine::Vec3(0.0f)) {
+    auto* renderer = world().create_object(name).add_component<engine::Renderer>();
+    renderer->set_shape(shape);
+    renderer->set_size(size);
+    renderer->set_offset(offset);
+    return *renderer;
+  }
+  void SetAlpha(engine::Renderer& renderer, float alpha) {
+    engine::Material material("Tinted");
+    material.set_color({0.2f, 0.4f, 0.6f, alpha});
+    renderer.set_materials({material});
+  }
+  engine::Light& AddLight(engine::LightType type, const engine::Vec3& position, float intensity = 1.0f) {
+    engine::SceneObject& object = world().create_object("Lamp");
+    object.transform().set_position(position);
+    auto* light = object.add_component<engine::Light>();
+    light->set_light_type(type);
+    light->set_intensity(intensity);
+    return *light;
+  }
   engine::Camera& AddCamera(engine::CameraClearFlags flags) {
     engine::SceneObject& object = world().create_object("Camera");
     object.set_tag(std::string(engine::Camera::main_camera_tag));
@@ -38,8 +67,8 @@ class FrameContentsTest : public GameFixture {
   }
 };
 
-// The map clears to its camera's background and shows its zone arrows where their buttons sit.
-TEST_F(FrameContentsTest, TheMapShowsItsBackgroundAndItsArrows) {
+// The map clears to its camera's background.
+TEST_F(FrameContentsTest, TheMapShowsItsBackground) {
   world().load_scene("Map");
   world().run_frames(3);
   ASSERT_EQ(world().content_error_count(), 0);
@@ -49,8 +78,6 @@ TEST_F(FrameContentsTest, TheMapShowsItsBackgroundAndItsArrows) {
   EXPECT_NEAR(frame.clear_color.g, 0x6E / 255.0f, 1e-4f);
   EXPECT_NEAR(frame.clear_color.b, 0xA5 / 255.0f, 1e-4f);
   EXPECT_EQ(frame.clear_color.a, 1.0f);
-  EXPECT_NE(RectAt(frame, {1760, 480, 120, 120}), nullptr) << "NextZone";
-  EXPECT_NE(RectAt(frame, {40, 480, 120, 120}), nullptr) << "PreviousZone";
 }
 
 // A sky is not drawn: under fog the frame starts from the fog colour, else from the background;
@@ -84,44 +111,184 @@ TEST_F(FrameContentsTest, RenderersBecomeBoxesOfTheirColliderOrTransform) {
   post.add_component<engine::Renderer>();
 
   FrameContents frame = FrameContents::gather(world());
-  ASSERT_EQ(frame.boxes.size(), 2u);
-  const glm::vec4 crate_corner = frame.boxes[0].model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
+  ASSERT_EQ(frame.shapes.size(), 2u);
+  const glm::vec4 crate_corner = frame.shapes[0].model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
   EXPECT_NEAR(crate_corner.x, 3.0f, 1e-4f);
   EXPECT_NEAR(crate_corner.y, 2.0f, 1e-4f);
   EXPECT_NEAR(crate_corner.z, 8.0f, 1e-4f);
-  EXPECT_EQ(frame.boxes[0].color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
-  const glm::vec4 post_top = frame.boxes[1].model * glm::vec4(0.0f, 0.5f, 0.0f, 1.0f);
+  EXPECT_EQ(frame.shapes[0].color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+  const glm::vec4 post_top = frame.shapes[1].model * glm::vec4(0.0f, 0.5f, 0.0f, 1.0f);
   EXPECT_NEAR(post_top.x, -3.0f, 1e-4f);
   EXPECT_NEAR(post_top.y, 2.5f, 1e-4f);
 
   renderer->set_enabled(false);
   frame = FrameContents::gather(world());
-  EXPECT_EQ(frame.boxes.size(), 1u);
+  EXPECT_EQ(frame.shapes.size(), 1u);
 }
 
-// A widget shows its image's colour at its panels' alpha, cut to its fill; at alpha 0 it is gone.
-TEST_F(FrameContentsTest, WidgetsShowTheirImageUnderTheirPanels) {
-  engine::SceneObject& panel_object = world().create_object("Panel");
-  auto* panel = panel_object.add_component<engine::UiPanel>();
-  engine::SceneObject& button_object = world().create_object("Button", &panel_object);
-  auto* image = button_object.add_component<engine::UiImage>();
-  image->set_color({0.0f, 1.0f, 0.0f, 0.8f});
-  image->set_fill_amount(0.25f);
-  button_object.add_component<engine::UiButton>()->set_rect({100, 200, 400, 50});
-  world().create_object("Bare").add_component<engine::UiButton>()->set_rect({0, 0, 10, 10});
+// A primitive fills its size round its offset, both in its object's axes, and turns and scales with
+// the object.
+TEST_F(FrameContentsTest, APrimitiveIsPlacedByItsSizeOffsetAndObject) {
+  engine::Renderer& ball =
+      AddShape("Ball", engine::RenderShape::sphere, {1.0f, 2.0f, 3.0f}, {0.0f, 1.0f, 0.0f});
+  engine::Transform& t = ball.transform();
+  t.set_position({5.0f, 0.0f, 0.0f});
+  t.set_local_scale({2.0f, 2.0f, 2.0f});
+  t.set_rotation(glm::angleAxis(glm::radians(90.0f), engine::Vec3{0.0f, 1.0f, 0.0f}));
+  const FrameContents frame = FrameContents::gather(world());
+  ASSERT_EQ(frame.shapes.size(), 1u);
+  EXPECT_EQ(frame.shapes[0].primitive, Primitive::sphere);
+  ExpectNear(At(frame.shapes[0], {0.0f, 0.5f, 0.0f}), {5.0f, 4.0f, 0.0f}, "top: (offset 1 + half of 2) x 2");
+  // Its depth (3 x 2) now runs along the world's X axis.
+  const engine::Vec3 front = At(frame.shapes[0], {0.0f, 0.0f, 0.5f});
+  EXPECT_NEAR(std::abs(front.x - 5.0f), 3.0f, 1e-4f);
+  EXPECT_NEAR(front.z, 0.0f, 1e-4f);
+}
 
-  panel->set_alpha(0.5f);
+// A capsule is a cylinder between two balls as wide as it is, the whole as tall as its size; one
+// shorter than its width is a single ball of its height.
+TEST_F(FrameContentsTest, ACapsuleIsACylinderBetweenTwoBalls) {
+  AddShape("Limb", engine::RenderShape::capsule, {0.2f, 1.0f, 0.2f}, {0.0f, 2.0f, 0.0f});
   FrameContents frame = FrameContents::gather(world());
-  ASSERT_EQ(frame.rects.size(), 1u) << "a widget without an image draws nothing";
-  EXPECT_EQ(frame.rects[0].rect, (engine::ScreenRect{100, 200, 100, 50}));
-  EXPECT_FLOAT_EQ(frame.rects[0].color.a, 0.4f);
-  EXPECT_FLOAT_EQ(frame.rects[0].color.g, 1.0f);
+  ASSERT_EQ(frame.shapes.size(), 3u);
+  EXPECT_EQ(frame.shapes[0].primitive, Primitive::cylinder);
+  ExpectNear(At(frame.shapes[0], {0.5f, 0.5f, 0.0f}), {0.1f, 2.4f, 0.0f}, "body top edge");
+  EXPECT_EQ(frame.shapes[1].primitive, Primitive::sphere);
+  EXPECT_EQ(frame.shapes[2].primitive, Primitive::sphere);
+  ExpectNear(At(frame.shapes[1], {0.0f, -0.5f, 0.0f}), {0.0f, 1.5f, 0.0f}, "bottom of the lower cap");
+  ExpectNear(At(frame.shapes[2], {0.0f, 0.5f, 0.0f}), {0.0f, 2.5f, 0.0f}, "top of the upper cap");
+  ExpectNear(At(frame.shapes[2], {0.5f, 0.0f, 0.0f}), {0.1f, 2.4f, 0.0f}, "the cap is as wide as the body");
 
-  panel->set_alpha(0.0f);
-  EXPECT_TRUE(FrameContents::gather(world()).rects.empty());
-  panel->set_alpha(1.0f);
-  image->set_enabled(false);
-  EXPECT_TRUE(FrameContents::gather(world()).rects.empty());
+  world().find_object("Limb")->get_component<engine::Renderer>()->set_size({1.0f, 0.6f, 1.0f});
+  frame = FrameContents::gather(world());
+  ASSERT_EQ(frame.shapes.size(), 1u);
+  EXPECT_EQ(frame.shapes[0].primitive, Primitive::sphere);
+  ExpectNear(At(frame.shapes[0], {0.0f, 0.5f, 0.0f}), {0.0f, 2.3f, 0.0f}, "a short capsule's top");
+}
+
+// A renderer that takes its collider shows the collider's own solid: a ball, a capsule.
+TEST_F(FrameContentsTest, ColliderRenderersShowTheColliderSolid) {
+  engine::SceneObject& ball = world().create_object("Ball");
+  ball.transform().set_position({0.0f, 0.0f, 3.0f});
+  auto* sphere = ball.add_component<engine::SphereCollider>();
+  sphere->set_radius(0.5f);
+  sphere->set_center({0.0f, 1.0f, 0.0f});
+  ball.add_component<engine::Renderer>();
+  engine::SceneObject& pill = world().create_object("Pill");
+  auto* capsule = pill.add_component<engine::CapsuleCollider>();
+  capsule->set_radius(0.4f);
+  capsule->set_height(2.0f);
+  capsule->set_center({0.0f, 1.0f, 0.0f});
+  pill.add_component<engine::Renderer>();
+
+  const FrameContents frame = FrameContents::gather(world());
+  ASSERT_EQ(frame.shapes.size(), 4u);
+  EXPECT_EQ(frame.shapes[0].primitive, Primitive::sphere);
+  ExpectNear(At(frame.shapes[0], {0.5f, 0.0f, 0.0f}), {0.5f, 1.0f, 3.0f}, "ball's side");
+  EXPECT_EQ(frame.shapes[1].primitive, Primitive::cylinder);
+  ExpectNear(At(frame.shapes[3], {0.0f, 0.5f, 0.0f}), {0.0f, 2.0f, 0.0f}, "capsule's top");
+  ExpectNear(At(frame.shapes[2], {0.0f, -0.5f, 0.0f}), {0.0f, 0.0f, 0.0f}, "capsule's bottom");
+}
+
+// Every directional light lights the frame, towards the light and at its colour times its
+// intensity; point and spot lights too, the spot with half its angle; a light at 0 lights nothing,
+// and past the most a frame takes the local lights nearest the camera stay.
+TEST_F(FrameContentsTest, EveryLightIsGathered) {
+  AddLight(engine::LightType::directional, {0.0f, 0.0f, 0.0f}, 2.0f).set_color({0.5f, 0.25f, 1.0f, 1.0f});
+  engine::Light& moon = AddLight(engine::LightType::directional, {0.0f, 0.0f, 0.0f});
+  moon.transform().set_rotation(glm::angleAxis(glm::radians(90.0f), engine::Vec3{1.0f, 0.0f, 0.0f}));
+  AddLight(engine::LightType::point, {1.0f, 2.0f, 3.0f}).set_range(6.0f);
+  AddLight(engine::LightType::spot, {0.0f, 5.0f, 0.0f}).set_spot_angle(60.0f);
+  AddLight(engine::LightType::point, {0.0f, 1.0f, 0.0f}, 0.0f);
+
+  FrameContents frame = FrameContents::gather(world());
+  ASSERT_EQ(frame.directional_lights.size(), 2u);
+  ExpectNear(frame.directional_lights[0].to_light, {0.0f, 0.0f, -1.0f}, "towards the first sun");
+  ExpectNear(frame.directional_lights[0].color, {1.0f, 0.5f, 2.0f}, "colour times intensity");
+  ExpectNear(frame.directional_lights[1].to_light, -moon.transform().forward(), "towards the second");
+  ASSERT_EQ(frame.local_lights.size(), 2u);
+  ExpectNear(frame.local_lights[0].position, {1.0f, 2.0f, 3.0f}, "point light");
+  EXPECT_FLOAT_EQ(frame.local_lights[0].range, 6.0f);
+  EXPECT_FLOAT_EQ(frame.local_lights[0].cos_half_angle, -1.0f) << "a point light shines all round";
+  EXPECT_NEAR(frame.local_lights[1].cos_half_angle, std::cos(glm::radians(30.0f)), 1e-5f);
+
+  AddCamera(engine::CameraClearFlags::solid_color).transform().set_position({100.0f, 0.0f, 0.0f});
+  for (int i = 0; i < 10; ++i)
+    AddLight(engine::LightType::point, {100.0f + static_cast<float>(i), 0.0f, 0.0f});
+  frame = FrameContents::gather(world());
+  ASSERT_EQ(frame.local_lights.size(), FrameContents::max_local_lights);
+  for (const auto& light : frame.local_lights)
+    EXPECT_LT(light.position.x, 100.0f + static_cast<float>(FrameContents::max_local_lights))
+        << "a far one kept";
+}
+
+// Opaque shapes come first in object order, then the transparent ones from the farthest to the
+// nearest; a shape at alpha 0 is not there at all.
+TEST_F(FrameContentsTest, TransparentShapesFollowTheOpaqueOnesFarthestFirst) {
+  AddCamera(engine::CameraClearFlags::solid_color);
+  engine::Renderer& near_glass =
+      AddShape("NearGlass", engine::RenderShape::box, engine::Vec3(1.0f), {0.0f, 0.0f, 2.0f});
+  SetAlpha(near_glass, 0.5f);
+  engine::Renderer& far_glass =
+      AddShape("FarGlass", engine::RenderShape::box, engine::Vec3(1.0f), {0.0f, 0.0f, 9.0f});
+  SetAlpha(far_glass, 0.5f);
+  engine::Renderer& ghost =
+      AddShape("Ghost", engine::RenderShape::box, engine::Vec3(1.0f), {0.0f, 0.0f, 5.0f});
+  SetAlpha(ghost, 0.0f);
+  AddShape("Wall", engine::RenderShape::box, engine::Vec3(1.0f), {0.0f, 0.0f, 20.0f});
+
+  const FrameContents frame = FrameContents::gather(world());
+  ASSERT_EQ(frame.shapes.size(), 3u);
+  EXPECT_FLOAT_EQ(frame.shapes[0].color.a, 1.0f);
+  EXPECT_NEAR(At(frame.shapes[1], engine::Vec3(0.0f)).z, 9.0f, 1e-4f) << "the far glass before the near";
+  EXPECT_NEAR(At(frame.shapes[2], engine::Vec3(0.0f)).z, 2.0f, 1e-4f);
+}
+
+// A quad faces along its object's forward axis, so a billboard's quad faces the camera wherever the
+// camera goes.
+TEST_F(FrameContentsTest, ABillboardsQuadFacesTheCamera) {
+  engine::Camera& camera = AddCamera(engine::CameraClearFlags::solid_color);
+  engine::Renderer& flame = AddShape("Flame", engine::RenderShape::quad, {0.7f, 0.9f, 1.0f});
+  flame.transform().set_position({5.0f, 1.0f, 5.0f});
+  flame.object().add_component<Billboard>();
+  for (const engine::Vec3& eye : {engine::Vec3{0.0f, 1.0f, 0.0f}, engine::Vec3{12.0f, 4.0f, -3.0f}}) {
+    camera.transform().set_position(eye);
+    world().run_frames(1);
+    const FrameContents frame = FrameContents::gather(world());
+    ASSERT_EQ(frame.shapes.size(), 1u);
+    EXPECT_EQ(frame.shapes[0].primitive, Primitive::quad);
+    const engine::Vec3 facing =
+        glm::normalize(engine::Vec3(frame.shapes[0].model * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f)));
+    ExpectNear(facing, glm::normalize(eye - engine::Vec3{5.0f, 1.0f, 5.0f}), "the quad's face");
+  }
+}
+
+// Each living particle is a small square facing the camera near its emitter, in the colour of the
+// emitter's renderer, up to the most drawn for one emitter.
+TEST_F(FrameContentsTest, ParticlesAreSquaresRoundTheirEmitter) {
+  AddCamera(engine::CameraClearFlags::solid_color).transform().set_position({0.0f, 0.0f, -10.0f});
+  engine::SceneObject& sparks = world().create_object("Sparks");
+  sparks.transform().set_position({2.0f, 1.0f, 3.0f});
+  auto* system = sparks.add_component<engine::ParticleSystem>();
+  system->stop(true);
+  system->emit(5);
+  FrameContents frame = FrameContents::gather(world());
+  ASSERT_EQ(frame.shapes.size(), 5u);
+  for (const FrameContents::Shape& square : frame.shapes) {
+    EXPECT_EQ(square.primitive, Primitive::quad);
+    EXPECT_EQ(square.color, engine::Color{});
+    EXPECT_LT(glm::distance(At(square, engine::Vec3(0.0f)), engine::Vec3{2.0f, 1.0f, 3.0f}), 1.0f);
+    const engine::Vec3 facing =
+        glm::normalize(engine::Vec3(square.model * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f)));
+    EXPECT_NEAR(facing.z, -1.0f, 1e-4f) << "towards the camera behind";
+  }
+
+  SetAlpha(*sparks.add_component<engine::Renderer>(), 1.0f);
+  system->emit(200);
+  frame = FrameContents::gather(world());
+  // The emitter's own renderer is drawn too (a unit box on its transform), first.
+  ASSERT_EQ(frame.shapes.size(), 1u + static_cast<std::size_t>(FrameContents::max_particles_drawn));
+  EXPECT_EQ(frame.shapes.back().color, (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
 }
 
 }  // namespace

@@ -15,25 +15,28 @@ struct KeyCase {
   std::set<std::string, std::less<>> keys;
 };
 
-// Arrows and WASD alike drive the two axes; opposite keys cancel; each firing key holds its button.
+// Arrows and WASD alike drive the two axes; opposite keys cancel; each firing key holds its button;
+// every key held is also the frame's key by the game's name for it.
 TEST(KeyboardInput, KeysBecomeTheFramesAxesButtonsAndKeys) {
   const KeyCase cases[] = {
       {{}, {}, {}, {}},
-      {{"Left"}, {{"Horizontal", -1.0f}}, {}, {}},
-      {{"A"}, {{"Horizontal", -1.0f}}, {}, {}},
-      {{"Right"}, {{"Horizontal", 1.0f}}, {}, {}},
-      {{"D"}, {{"Horizontal", 1.0f}}, {}, {}},
-      {{"Left", "D"}, {}, {}, {}},
-      {{"Up"}, {{"Vertical", 1.0f}}, {}, {}},
-      {{"W"}, {{"Vertical", 1.0f}}, {}, {}},
-      {{"Down"}, {{"Vertical", -1.0f}}, {}, {}},
-      {{"S", "Right"}, {{"Vertical", -1.0f}, {"Horizontal", 1.0f}}, {}, {}},
-      {{"Left Shift"}, {}, {"Fire1"}, {}},
-      {{"Z"}, {}, {"Fire1"}, {}},
-      {{"X"}, {}, {"Fire2"}, {}},
+      {{"Left"}, {{"Horizontal", -1.0f}}, {}, {"Left"}},
+      {{"A"}, {{"Horizontal", -1.0f}}, {}, {"A"}},
+      {{"Right"}, {{"Horizontal", 1.0f}}, {}, {"Right"}},
+      {{"D"}, {{"Horizontal", 1.0f}}, {}, {"D"}},
+      {{"Left", "D"}, {}, {}, {"Left", "D"}},
+      {{"Up"}, {{"Vertical", 1.0f}}, {}, {"Up"}},
+      {{"W"}, {{"Vertical", 1.0f}}, {}, {"W"}},
+      {{"Down"}, {{"Vertical", -1.0f}}, {}, {"Down"}},
+      {{"S", "Right"}, {{"Vertical", -1.0f}, {"Horizontal", 1.0f}}, {}, {"S", "Right"}},
+      {{"Left Shift"}, {}, {"Fire1"}, {"LeftShift"}},
+      {{"Z"}, {}, {"Fire1"}, {"Z"}},
+      {{"Left Ctrl"}, {}, {"Fire2"}, {"LeftCtrl"}},
+      {{"X"}, {}, {"Fire2"}, {"X"}},
       {{"Space"}, {}, {"Jump"}, {"Space"}},
       {{"Escape"}, {}, {}, {"Escape"}},
-      {{"Q", "Return"}, {}, {}, {}},
+      {{"F12", "K"}, {}, {}, {"F12", "K"}},
+      {{"Q", "Return"}, {}, {}, {"Q", "Return"}},
   };
   for (const KeyCase& c : cases) {
     engine::KeyboardInput keyboard;

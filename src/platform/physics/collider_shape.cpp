@@ -59,15 +59,6 @@ void append_round(const ColliderShape& s, std::vector<Vec3>& vertices, std::vect
 
 }  // namespace
 
-bool Bounds::contains(const Vec3& p) const {
-  return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
-}
-
-bool Bounds::intersects(const Bounds& o) const {
-  return min.x <= o.max.x && min.y <= o.max.y && min.z <= o.max.z && o.min.x <= max.x && o.min.y <= max.y &&
-         o.min.z <= max.z;
-}
-
 Bounds ColliderShape::bounds() const {
   switch (kind) {
     case Kind::box: {

@@ -14,8 +14,14 @@ struct Bounds {
   Vec3 center() const { return (min + max) * 0.5f; }
   Vec3 size() const { return max - min; }
   // Inside or on the surface.
-  bool contains(const Vec3& point) const;
-  bool intersects(const Bounds& other) const;
+  bool contains(const Vec3& p) const {
+    return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
+  }
+  // Inline: crowds ask it of every neighbour at every move.
+  bool intersects(const Bounds& o) const {
+    return min.x <= o.max.x && min.y <= o.max.y && min.z <= o.max.z && o.min.x <= max.x && o.min.y <= max.y &&
+           o.min.z <= max.z;
+  }
 };
 
 // The solid of a collider in world space, with its object's scale already applied. A capsule's axis

@@ -1,12 +1,12 @@
 // PhysicsWorld's queries: rays, sphere overlaps and the sweeps that move character bodies.
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/world.h"
+#include "platform/physics/character_broadphase.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/physics_world_impl.h"
@@ -95,6 +95,13 @@ void visit_ray_leaves(const btDbvtBroadphase& broadphase, const btVector3& o, co
       }
     }
   }
+}
+
+// Whether a hit at `fraction` on `r` comes before the nearest so far (at `limit`, on `nearest`). An
+// exact tie goes to the collider that came into the world first, so that the answer never hangs on
+// the order in which the trees and the characters' grid hand their candidates over.
+bool goes_first(float fraction, const ColliderRecord& r, float limit, const ColliderRecord* nearest) {
+  return fraction < limit || (fraction == limit && nearest && r.id < nearest->id);
 }
 
 RaycastHit make_hit(const ColliderRecord& r, const ShapeCastHit& cast, float length) {
@@ -224,24 +231,30 @@ bool PhysicsWorld::Impl::ray(const Vec3& origin, const Vec3& direction, float ma
   const QueryFilter filter{mask, hit_triggers};
   float limit = 1.0f;
   bool found = false;
+  const ColliderRecord* nearest = nullptr;
+  const auto meet = [&](const ColliderShape& shape, const ColliderRecord& r) {
+    ShapeCastHit cast;
+    if (!ray_cast_shape(shape, origin, delta, cast)) return;
+    // Behind the nearest hit so far it changes nothing, whoever it is; the filter reads the collider
+    // and its object, so it is asked only when it may matter.
+    if (!all && found && !goes_first(cast.fraction, r, limit, nearest)) return;
+    if (!filter.sees(r)) return;
+    if (all) {
+      all->push_back(make_hit(r, cast, reach));
+    } else if (goes_first(cast.fraction, r, limit, nearest)) {
+      limit = cast.fraction;
+      nearest = &r;
+      if (hit) *hit = make_hit(r, cast, reach);
+    }
+    found = true;
+  };
   visit_ray_leaves(*broadphase, to_bt(origin), to_bt(delta), limit, ray_stack,
                    [&](const btBroadphaseProxy& proxy) {
                      if (!(proxy.m_collisionFilterGroup & query_groups)) return;
-                     const ColliderRecord* r = record_of(&proxy);
-                     ShapeCastHit cast;
-                     if (!r || !ray_cast_shape(r->shape, origin, delta, cast)) return;
-                     // Behind the nearest hit so far it changes nothing, whoever it is; the filter
-                     // reads the collider and its object, so it is asked only when it may matter.
-                     if (!all && found && cast.fraction >= limit) return;
-                     if (!filter.sees(*r)) return;
-                     if (all) {
-                       all->push_back(make_hit(*r, cast, reach));
-                     } else if (cast.fraction < limit) {
-                       limit = cast.fraction;
-                       if (hit) *hit = make_hit(*r, cast, reach);
-                     }
-                     found = true;
+                     if (const ColliderRecord* r = record_of(&proxy)) meet(r->shape, *r);
                    });
+  broadphase->characters().visit_ray(origin, delta, limit,
+                                     [&](const CharacterGrid::Entry& e) { meet(e.shape, *e.record); });
   return found;
 }
 
@@ -282,9 +295,14 @@ void PhysicsWorld::begin_sweeps(const Bounds& bounds, const Component* ignore) {
   w.blockers_gathered = true;
   // Destroyed ones are left out by the casts (a collider never comes back from being destroyed).
   CandidateCallback gather([&](const btBroadphaseProxy& proxy) {
-    if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) w.blockers.push_back(r);
+    if (const ColliderRecord* r = solid_candidate(&proxy, ignore))
+      w.blockers.push_back({r->bounds, r->shape, r});
   });
-  w.broadphase->aabbTest(to_bt(bounds.min), to_bt(bounds.max), gather);
+  w.broadphase->tree_aabb_test(to_bt(bounds.min), to_bt(bounds.max), gather);
+  // A character body is its own collider and owner.
+  w.broadphase->characters().visit_box(bounds, [&](const CharacterGrid::Entry& e) {
+    if (e.owner != ignore) w.blockers.push_back({e.bounds, e.shape, e.record});
+  });
 }
 
 void PhysicsWorld::end_sweeps() {
@@ -299,24 +317,27 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
   const Vec3 extent(radius, radius + half_height, radius);
   const Bounds swept{glm::min(center, center + delta) - extent, glm::max(center, center + delta) + extent};
   // Boxes, balls and upright capsules are solved exactly; tilted ones go to Bullet's sweep.
-  const btCapsuleShape shape(radius, 2.0f * half_height);
+  const btCapsuleShape shape_bt(radius, 2.0f * half_height);
   const btTransform from(btQuaternion::getIdentity(), to_bt(center));
   const btTransform to(btQuaternion::getIdentity(), to_bt(center + delta));
   SweepCallback fallback(ignore, to_bt(delta / length));
   ShapeCastHit best;
   const ColliderRecord* met = nullptr;
-  auto test = [&](const ColliderRecord& r) {
+  // Whether the collider is destroyed is asked only of one that would be met first.
+  auto test = [&](const ColliderShape& shape, const ColliderRecord& r) {
     ShapeCastHit cast;
-    switch (capsule_cast_shape(r.shape, center, radius, half_height, delta, cast)) {
+    switch (capsule_cast_shape(shape, center, radius, half_height, delta, cast)) {
       case ShapeCastResult::hit:
-        if (!met || cast.fraction < best.fraction) {
+        if ((!met || goes_first(cast.fraction, r, best.fraction, met)) && !r.collider->is_destroyed()) {
           best = cast;
           met = &r;
         }
         break;
       case ShapeCastResult::unsupported:
-        btCollisionWorld::objectQuerySingle(&shape, from, to, r.object.get(), r.object->getCollisionShape(),
-                                            r.object->getWorldTransform(), fallback, 0.0f);
+        if (r.collider->is_destroyed()) break;
+        btCollisionWorld::objectQuerySingle(&shape_bt, from, to, r.object.get(),
+                                            r.object->getCollisionShape(), r.object->getWorldTransform(),
+                                            fallback, 0.0f);
         break;
       case ShapeCastResult::miss:
         break;
@@ -325,14 +346,17 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
   Impl& w = *impl_;
   if (w.blockers_gathered && w.blockers_ignore == ignore && w.blocker_bounds.contains(swept.min) &&
       w.blocker_bounds.contains(swept.max)) {
-    for (const ColliderRecord* r : w.blockers) {
-      if (swept.intersects(r->bounds) && !r->collider->is_destroyed()) test(*r);
+    for (const Blocker& b : w.blockers) {
+      if (swept.intersects(b.bounds)) test(b.shape, *b.record);
     }
   } else {
     CandidateCallback candidates([&](const btBroadphaseProxy& proxy) {
-      if (blocks(&proxy, ignore)) test(*record_of(&proxy));
+      if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) test(r->shape, *r);
     });
-    w.broadphase->aabbTest(to_bt(swept.min), to_bt(swept.max), candidates);
+    w.broadphase->tree_aabb_test(to_bt(swept.min), to_bt(swept.max), candidates);
+    w.broadphase->characters().visit_box(swept, [&](const CharacterGrid::Entry& e) {
+      if (e.owner != ignore) test(e.shape, *e.record);
+    });
   }
   if (fallback.record && (!met || fallback.m_closestHitFraction < best.fraction)) {
     met = fallback.record;
@@ -356,18 +380,22 @@ bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Co
   float limit = 1.0f;
   ShapeCastHit best;
   const ColliderRecord* met = nullptr;
-  visit_ray_leaves(*impl_->broadphase, to_bt(origin), to_bt(delta), limit, impl_->ray_stack,
+  const auto meet = [&](const ColliderShape& shape, const ColliderRecord& r) {
+    ShapeCastHit cast;
+    if (!ray_cast_shape(shape, origin, delta, cast) || !goes_first(cast.fraction, r, limit, met)) return;
+    if (r.collider->is_destroyed()) return;
+    limit = cast.fraction;
+    best = cast;
+    met = &r;
+  };
+  Impl& w = *impl_;
+  visit_ray_leaves(*w.broadphase, to_bt(origin), to_bt(delta), limit, w.ray_stack,
                    [&](const btBroadphaseProxy& proxy) {
-                     ShapeCastHit cast;
-                     const ColliderRecord* candidate = solid_candidate(&proxy, ignore);
-                     if (!candidate) return;
-                     const ColliderRecord& r = *candidate;
-                     if (!ray_cast_shape(r.shape, origin, delta, cast) || cast.fraction >= limit) return;
-                     if (r.collider->is_destroyed()) return;
-                     limit = cast.fraction;
-                     best = cast;
-                     met = &r;
+                     if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) meet(r->shape, *r);
                    });
+  w.broadphase->characters().visit_ray(origin, delta, limit, [&](const CharacterGrid::Entry& e) {
+    if (e.owner != ignore) meet(e.shape, *e.record);
+  });
   if (!met) return false;
   if (hit) {
     hit->collider = met->collider;

@@ -8,6 +8,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/physics/character_body.h"
+#include "platform/physics/character_broadphase.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/physics/rigidbody.h"
@@ -157,7 +158,7 @@ PhysicsWorld::Impl::Impl(World& w)
     : world(w),
       configuration(std::make_unique<btDefaultCollisionConfiguration>(collision_setup())),
       dispatcher(std::make_unique<TriggerAwareDispatcher>(configuration.get())),
-      broadphase(std::make_unique<btDbvtBroadphase>()),
+      broadphase(std::make_unique<CharacterBroadphase>(group_character)),
       pair_filter(std::make_unique<PairFilter>(static_pairs)),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),

@@ -25,12 +25,12 @@ class btRigidBody;
 class btSequentialImpulseConstraintSolver;
 class btSphereShape;
 struct btBroadphaseProxy;
-struct btDbvtBroadphase;
 struct btDbvtNode;
 struct btOverlapFilterCallback;
 
 namespace engine {
 
+class CharacterBroadphase;
 class Transform;
 
 // Broadphase groups: which kinds of collision object the pair cache matches with which. Characters
@@ -97,6 +97,13 @@ struct BodyRecord {
   // While above 0, rebuilds wait (several members change at once).
   int batch = 0;
   bool dirty = false;
+};
+
+// A solid collider gathered for a character's move, with its shape as placed then.
+struct Blocker {
+  Bounds bounds;
+  ColliderShape shape;
+  const ColliderRecord* record = nullptr;
 };
 
 // A broadphase node waiting to be looked at by a ray, with where the ray enters its box.
@@ -177,7 +184,7 @@ struct PhysicsWorld::Impl {
   Vec3 gravity{0.0f, -9.81f, 0.0f};
   std::unique_ptr<btDefaultCollisionConfiguration> configuration;
   std::unique_ptr<btCollisionDispatcher> dispatcher;
-  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<CharacterBroadphase> broadphase;
   std::unique_ptr<btOverlapFilterCallback> pair_filter;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
@@ -196,7 +203,7 @@ struct PhysicsWorld::Impl {
   // Reused by every ray query.
   std::vector<RayStep> ray_stack;
   // The solid colliders gathered for one character move (see begin_sweeps), and where they were looked for.
-  std::vector<const ColliderRecord*> blockers;
+  std::vector<Blocker> blockers;
   Bounds blocker_bounds;
   const Component* blockers_ignore = nullptr;
   bool blockers_gathered = false;

@@ -13,6 +13,14 @@ void Renderer::describe(Fields& f) {
   f.field("materials", material_names_);
   f.field("sorting_order", sorting_order_);
   f.field("sorting_layer", sorting_layer_);
+  f.field("shape", shape_);
+  f.field("size", size_);
+  f.field("offset", offset_);
+  if (size_.x < 0.0f || size_.y < 0.0f || size_.z < 0.0f) {
+    f.report(f.where() + ".size", "must not be negative; the collider is shown instead");
+    shape_ = RenderShape::collider;
+    size_ = Vec3{1.0f, 1.0f, 1.0f};
+  }
 }
 
 void Renderer::on_create() {

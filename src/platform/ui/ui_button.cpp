@@ -15,7 +15,12 @@ bool UiButton::press() {
   if (!press_down()) return false;
   release();
   // A release handler may have hidden or disabled the button; a click then no longer reaches it.
-  if (!can_interact()) return true;
+  click();
+  return true;
+}
+
+bool UiButton::click() {
+  if (!can_interact()) return false;
   on_click_calls_.invoke(object());
   on_click_.invoke();
   return true;

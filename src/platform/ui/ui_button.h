@@ -32,6 +32,9 @@ class UiButton : public UiSelectable {
   // hidden or disabled since, so what the press started is always ended. False when not held.
   bool release();
   bool is_held() const { return held_; }
+  // The click that ends a tap whose press and release ran on their own (a mouse button let go over
+  // the button it went down on): the click callbacks, when can_interact(). True when it ran them.
+  bool click();
 
  private:
   UiListeners<> on_click_;

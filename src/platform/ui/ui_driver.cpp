@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/immediate_gui.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_selection.h"
 #include "platform/ui/ui_slider.h"
@@ -115,10 +116,16 @@ void click_gui(World& world, std::string_view label) {
 
 UiSelectable* widget_at(World& world, const Vec2& point) {
   UiSelectable* hit = nullptr;
+  int hit_order = 0;
   for (UiSelectable* widget : world.find_all<UiSelectable>()) {
-    if (widget->can_interact() && widget->rect().contains(point) &&
-        UiPanel::raycasts_allowed(widget->object())) {
+    if (!widget->can_interact() || !widget->rect().contains(point) ||
+        !UiPanel::raycasts_allowed(widget->object()))
+      continue;
+    // The widget drawn on top: the highest canvas, and the later object among equals.
+    const int order = UiCanvas::sort_order_of(widget->object());
+    if (!hit || order >= hit_order) {
       hit = widget;
+      hit_order = order;
     }
   }
   return hit;

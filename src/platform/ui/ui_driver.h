@@ -32,8 +32,9 @@ bool select(World& world, std::string_view name);
 // Clicks an immediate-mode button by its caption in the next frame.
 void click_gui(World& world, std::string_view label);
 
-// The interactable widget under a virtual-screen point (origin top-left): the last in object order
-// whose rect contains it and whose panels let touches through; null for none.
+// The interactable widget under a virtual-screen point (origin top-left) whose rect contains it and
+// whose panels let touches through, the one drawn on top: on the canvas of the highest sort order, the
+// last in object order among those; null for none.
 UiSelectable* widget_at(World& world, const Vec2& point);
 // A tap at a virtual-screen point: presses the button there, or flips the toggle there. False when
 // nothing interactable is there.

@@ -12,6 +12,7 @@ void UiImage::describe(Fields& f) {
   f.field("color", color_);
   f.field("fill_amount", fill_amount_);
   f.field("preserve_aspect", preserve_aspect_);
+  f.field("rect", rect_);
 }
 
 void UiImage::on_create() {

@@ -18,6 +18,7 @@ void UiScrollView::describe(Fields& f) {
   f.field("content_size", content_size_);
   f.field("viewport_size", viewport_size_);
   f.field("content", content_);
+  f.field("rect", rect_);
 }
 
 void UiScrollView::on_create() {

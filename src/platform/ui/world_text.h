@@ -12,6 +12,8 @@ namespace engine {
 class WorldText : public Component {
  public:
   void describe(Fields& f) override;
+  // Says so when content names an anchor or alignment there is none of.
+  void on_create() override;
 
   const std::string& text() const { return text_; }
   void set_text(std::string text) { text_ = std::move(text); }

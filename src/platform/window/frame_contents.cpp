@@ -1,17 +1,18 @@
 #include "platform/window/frame_contents.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
-#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_panel.h"
-#include "platform/ui/ui_selectable.h"
+#include "platform/window/renderer_shapes.h"
 
 namespace engine {
 
@@ -33,36 +34,95 @@ void gather_camera(const World& world, FrameContents& frame) {
   frame.clear_color.a = 1.0f;
 }
 
+Vec3 lit_color(const Light& light) {
+  return Vec3{light.color().r, light.color().g, light.color().b} * light.intensity();
+}
+
 void gather_lights(const World& world, FrameContents& frame) {
   for (const Light* light : world.find_all<Light>()) {
-    if (light->light_type() != LightType::directional) continue;
-    frame.to_sun = -light->transform().forward();
-    const float i = light->intensity();
-    frame.sun_color = {light->color().r * i, light->color().g * i, light->color().b * i, 1.0f};
-    return;
+    if (light->intensity() <= 0.0f) continue;
+    const Transform& t = light->transform();
+    if (light->light_type() == LightType::directional) {
+      if (frame.directional_lights.size() < FrameContents::max_directional_lights)
+        frame.directional_lights.push_back({-t.forward(), lit_color(*light)});
+      continue;
+    }
+    if (light->range() <= 0.0f) continue;
+    FrameContents::LocalLight local{t.position(), lit_color(*light), light->range(), t.forward(), -1.0f};
+    if (light->light_type() == LightType::spot)
+      local.cos_half_angle = std::cos(glm::radians(light->spot_angle() * 0.5f));
+    frame.local_lights.push_back(local);
+  }
+  auto& local = frame.local_lights;
+  if (local.size() > FrameContents::max_local_lights) {
+    const auto nearer = [&](const FrameContents::LocalLight& a, const FrameContents::LocalLight& b) {
+      return glm::distance(a.position, frame.camera_position) <
+             glm::distance(b.position, frame.camera_position);
+    };
+    std::stable_sort(local.begin(), local.end(), nearer);
+    local.resize(FrameContents::max_local_lights);
   }
 }
 
-glm::mat4 box_of(const Renderer& renderer) {
-  if (const auto* collider = renderer.object().get_component<Collider>()) {
-    const Bounds b = collider->world_bounds();
-    return glm::scale(glm::translate(glm::mat4(1.0f), (b.min + b.max) * 0.5f), b.max - b.min);
-  }
-  const Transform& t = renderer.transform();
-  return glm::scale(glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()),
-                    t.lossy_scale());
+Color first_material_color(const Renderer& renderer) {
+  return renderer.materials().empty() ? Color{} : renderer.materials().front().color();
 }
 
-void gather_rects(const World& world, FrameContents& frame) {
-  for (const UiSelectable* widget : world.find_all<UiSelectable>()) {
-    const UiImage* image = widget->object().get_component<UiImage>();
-    if (!image || !image->is_active_and_enabled() || widget->rect().empty()) continue;
-    Color color = image->color();
-    color.a *= UiPanel::effective_alpha(widget->object());
+// A transparent shape waiting for its place among the others.
+struct Transparent {
+  int sorting_order = 0;
+  float distance = 0.0f;
+  FrameContents::Shape shape;
+};
+
+void gather_shapes(const World& world, FrameContents& frame) {
+  std::vector<Transparent> transparent;
+  std::vector<FrameContents::Shape> own;
+  for (const Renderer* renderer : world.find_all<Renderer>()) {
+    const Color color = first_material_color(*renderer);
     if (color.a <= 0.0f) continue;
-    ScreenRect rect = widget->rect();
-    rect.width *= image->fill_amount();
-    frame.rects.push_back({rect, color});
+    own.clear();
+    RendererShapes::append(*renderer, color, own);
+    if (color.a >= 1.0f) {
+      frame.shapes.insert(frame.shapes.end(), own.begin(), own.end());
+      continue;
+    }
+    for (const FrameContents::Shape& shape : own) {
+      const Vec3 centre(shape.model[3]);
+      transparent.push_back({renderer->sorting_order(), glm::distance(centre, frame.camera_position), shape});
+    }
+  }
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
+    if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
+    return a.distance > b.distance;
+  });
+  for (const Transparent& t : transparent)
+    frame.shapes.push_back(t.shape);
+}
+
+// Squares turned to face the camera, spread over a disc round the emitter by the golden angle so
+// that they neither bunch nor flicker from frame to frame.
+void gather_particles(const World& world, FrameContents& frame) {
+  // The camera's own axes turned half round, so that a square's face (its +Z) points back at the camera.
+  const glm::mat4 facing =
+      glm::rotate(glm::inverse(glm::mat4(glm::mat3(frame.view))), glm::pi<float>(), Vec3{0.0f, 1.0f, 0.0f});
+  for (const ParticleSystem* system : world.find_all<ParticleSystem>()) {
+    const int count = std::min(system->particle_count(), FrameContents::max_particles_drawn);
+    if (count <= 0) continue;
+    const Renderer* renderer = system->object().get_component<Renderer>();
+    const Color color = renderer ? first_material_color(*renderer) : Color{};
+    if (color.a <= 0.0f) continue;
+    const Vec3 centre = system->transform().position();
+    for (int i = 0; i < count; ++i) {
+      const float angle = static_cast<float>(i) * 2.39996f;
+      const float radius =
+          0.5f * std::sqrt((static_cast<float>(i) + 0.5f) / FrameContents::max_particles_drawn);
+      const Vec3 at = centre + Vec3{radius * std::cos(angle), 0.15f * static_cast<float>(i % 5),
+                                    radius * std::sin(angle)};
+      const glm::mat4 model =
+          glm::scale(glm::translate(glm::mat4(1.0f), at) * facing, Vec3(FrameContents::particle_size));
+      frame.shapes.push_back({Primitive::quad, model, color});
+    }
   }
 }
 
@@ -83,11 +143,9 @@ FrameContents FrameContents::gather(const World& world) {
   }
   gather_camera(world, frame);
   gather_lights(world, frame);
-  for (const Renderer* renderer : world.find_all<Renderer>()) {
-    const Material* material = renderer->materials().empty() ? nullptr : &renderer->materials().front();
-    frame.boxes.push_back({box_of(*renderer), material ? material->color() : Color{}});
-  }
-  gather_rects(world, frame);
+  gather_shapes(world, frame);
+  gather_particles(world, frame);
+  frame.ui = UiDrawList::gather(world);
   return frame;
 }
 

@@ -1,34 +1,57 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <vector>
 
 #include "platform/base/math_types.h"
 #include "platform/render/render_settings.h"
-#include "platform/ui/screen_rect.h"
+#include "platform/window/primitive_mesh.h"
+#include "platform/window/ui_draw_list.h"
 
 namespace engine {
 
 class World;
 
 // What one frame shows, read from the world's render state without drawing anything: the main
-// camera's view, the clear colour, fog, ambient and sun, a flat-shaded box per shown renderer and a
-// rectangle per shown widget. The frame renderer draws it.
+// camera's view, the clear colour, fog, ambient and the lights, the shapes of the shown renderers and
+// particles, and the UI over them (UiDrawList). The frame renderer draws it.
 //
-// A renderer's box is its object's collider bounds (world space), or without a collider a unit box
-// turned and scaled with its transform; its colour is its first material's. A widget is drawn where
-// it has a rectangle (buttons, toggles, sliders) and an enabled image on its object: the image's
-// colour, its alpha times the enclosing panels', its width cut to the image's fill; later objects
-// over earlier ones. Labels, sprites, particles and world texts are not drawn.
+// A renderer's shape is its primitive placed by its object's transform, or its collider's solid (a
+// box, sphere or capsule) where it takes its collider, or without a collider a unit box turned and
+// scaled with its transform; its colour is its first material's, alpha included. The shapes are
+// listed in drawing order: the opaque ones first, in object order, then those with some
+// transparency from the farthest to the nearest (a higher sorting order later still); one at alpha 0
+// is left out. Each living particle is a small square facing the camera, scattered round its
+// emitter, in the colour of the renderer on the emitter's object (white without one).
 struct FrameContents {
-  struct Box {
+  struct Shape {
+    Primitive primitive = Primitive::box;
     glm::mat4 model{1.0f};
     Color color;
   };
-  struct Rect {
-    ScreenRect rect;
-    Color color;
+  // A light from a direction: towards it, and its colour times its intensity.
+  struct DirectionalLight {
+    Vec3 to_light{0.0f, 1.0f, 0.0f};
+    Vec3 color{0.0f};
   };
+  // A point light, or a spot light when `cos_half_angle` is above -1: its cone of that half angle
+  // round `direction`. Its colour (times its intensity) falls to nothing at `range`.
+  struct LocalLight {
+    Vec3 position{0.0f};
+    Vec3 color{0.0f};
+    float range = 10.0f;
+    Vec3 direction{0.0f, 0.0f, 1.0f};
+    float cos_half_angle = -1.0f;
+  };
+
+  // The most lights of each kind one frame is lit by; beyond them the directional lights come first
+  // in object order and the local lights nearest the camera.
+  static constexpr std::size_t max_directional_lights = 4;
+  static constexpr std::size_t max_local_lights = 8;
+  // Particles drawn for one emitter, and the side of each one's square, metres.
+  static constexpr int max_particles_drawn = 48;
+  static constexpr float particle_size = 0.12f;
 
   static FrameContents gather(const World& world);
 
@@ -49,12 +72,11 @@ struct FrameContents {
   float fog_end = 300.0f;
   float fog_density = 0.0f;
   Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
-  // Towards the first directional light; zero without one.
-  Vec3 to_sun{0.0f};
-  Color sun_color{0.0f, 0.0f, 0.0f, 1.0f};
+  std::vector<DirectionalLight> directional_lights;
+  std::vector<LocalLight> local_lights;
 
-  std::vector<Box> boxes;
-  std::vector<Rect> rects;
+  std::vector<Shape> shapes;
+  UiDrawList ui;
 
   glm::mat4 projection(float aspect) const;
 };

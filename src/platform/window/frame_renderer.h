@@ -1,18 +1,22 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "platform/base/math_types.h"
+#include "platform/window/primitive_mesh.h"
 
 namespace engine {
 
 struct FrameContents;
 class GlProgram;
+class UiRenderer;
 
-// Draws a frame's contents into the current OpenGL 3.3 context: the clear colour, the boxes lit by
-// ambient and sun and faded into the fog, then the widgets' rectangles on the 1920 x 1080 virtual
-// screen stretched over the whole drawable.
+// Draws a frame's contents into the current OpenGL 3.3 context: the clear colour, the shapes in
+// their order (opaque ones writing depth, transparent ones blended over them), lit by the ambient
+// light, the directional lights and the point and spot lights and faded into the fog; then the UI
+// over them (UiRenderer).
 class FrameRenderer {
  public:
   FrameRenderer();
@@ -20,7 +24,7 @@ class FrameRenderer {
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-  // Builds the shaders and shapes; false with `error()` saying why.
+  // Builds the shaders and meshes; false with `error()` saying why.
   bool init();
   const std::string& error() const { return error_; }
 
@@ -29,11 +33,20 @@ class FrameRenderer {
   Color read_pixel(int x, int y, int height) const;
 
  private:
+  // A primitive's triangles on the graphics card.
+  struct Mesh {
+    unsigned array = 0;
+    unsigned buffer = 0;
+    int vertex_count = 0;
+  };
+  static constexpr std::size_t primitive_count = 4;
+
+  void set_lights(const FrameContents& frame) const;
+  void draw_world(const FrameContents& frame, float aspect) const;
+
   std::unique_ptr<GlProgram> program_;
-  unsigned cube_array_ = 0;
-  unsigned cube_buffer_ = 0;
-  unsigned quad_array_ = 0;
-  unsigned quad_buffer_ = 0;
+  std::array<Mesh, primitive_count> meshes_{};
+  std::unique_ptr<UiRenderer> ui_;
   std::string error_;
 };
 

@@ -9,6 +9,12 @@ bool KeyboardInput::any_held(std::initializer_list<const char*> keys) const {
   return false;
 }
 
+std::string KeyboardInput::key_name(std::string_view window_name) {
+  std::string name(window_name);
+  std::erase(name, ' ');
+  return name;
+}
+
 float KeyboardInput::axis(std::initializer_list<const char*> negative,
                           std::initializer_list<const char*> positive) const {
   return (any_held(positive) ? 1.0f : 0.0f) - (any_held(negative) ? 1.0f : 0.0f);
@@ -20,11 +26,10 @@ void KeyboardInput::fill(InputFrame& frame, std::int64_t /*frame_index*/) {
   if (const float v = axis({"Down", "S"}, {"Up", "W"}); v != 0.0f) frame.axes["Vertical"] = v;
   if (any_held({"Left Shift", "Z"})) frame.buttons_held.insert("Fire1");
   if (any_held({"Left Ctrl", "X"})) frame.buttons_held.insert("Fire2");
-  if (any_held({"Space"})) {
-    frame.buttons_held.insert("Jump");
-    frame.keys_held.insert("Space");
-  }
-  if (any_held({"Escape"})) frame.keys_held.insert("Escape");
+  if (any_held({"Space"})) frame.buttons_held.insert("Jump");
+  // Every key held also reaches the game by its own name, the way the game spells keys.
+  for (const std::string& key : held_)
+    frame.keys_held.insert(key_name(key));
 }
 
 }  // namespace engine

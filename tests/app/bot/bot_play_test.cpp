@@ -11,8 +11,8 @@
 #include "model/mission.h"
 #include "model/mission_database.h"
 #include "model/objective_type.h"
-#include "platform/base/enum_names.h"
 #include "platform/core/world.h"
+#include "support/game/mission_icon.h"
 #include "support/game/play_scene_fixture.h"
 
 namespace fivezones::testing {
@@ -41,10 +41,7 @@ TEST_P(BotPlay, WinsTheMission) {
   const Mission* mission = MissionDatabase::GetMission(c.zone, c.mission);
   ASSERT_NE(mission, nullptr);
   // What the map's mission button leaves for the HUD when it is pressed.
-  GameModel::SelectedMissionIcon =
-      "ObjectiveIcons/" + (mission->IconName.empty()
-                               ? std::string(engine::enum_name(mission->Objective.Type()))
-                               : mission->IconName);
+  GameModel::SelectedMissionIcon = MissionIconPath(*mission);
   bot::Bot bot(bot::MenuWalker::Mode::missions, bot::Bot::Hands::play);
   world().set_input_source(&bot);
   LoadPlay("Survival", c.zone, std::pair{c.zone, c.mission});

@@ -9,7 +9,7 @@
 #include "model/mission.h"
 #include "model/mission_database.h"
 #include "model/objective_type.h"
-#include "platform/base/enum_names.h"
+#include "support/game/mission_icon.h"
 
 namespace fivezones::testing {
 namespace {
@@ -53,10 +53,7 @@ TEST(ObjectiveGoal, EveryMissionReadsTheSameFromItsSentenceAndItsIcon) {
     for (const Mission& mission : zone) {
       const Expected expected = ExpectedFor(mission.Objective.Type());
       const std::string sentence = MissionDatabase::ObjectiveText(mission.Objective);
-      const std::string icon =
-          "ObjectiveIcons/" + (mission.IconName.empty()
-                                   ? std::string(engine::enum_name(mission.Objective.Type()))
-                                   : mission.IconName);
+      const std::string icon = MissionIconPath(mission);
       for (const ObjectiveGoal& goal :
            {ObjectiveGoal::from_sentence(sentence), ObjectiveGoal::from_icon(icon)}) {
         EXPECT_EQ(goal.seek, expected.seek) << mission.Id << ": \"" << sentence << "\", " << icon;

@@ -9,6 +9,7 @@
 #include "platform/base/log_capture.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_toggle.h"
@@ -185,6 +186,30 @@ TEST_F(UiDriver, TapHitsTheLastWidgetUnderThePointThatTakesTouches) {
 
   EXPECT_TRUE(engine::ui::tap(*world, world->system<engine::UiSystem>()->from_touch({40, 40})));
   EXPECT_TRUE(toggle->is_on());
+}
+
+// A canvas of a higher sort order is on top for touches whatever the object order; among equals the
+// later object is.
+TEST_F(UiDriver, TapHitsTheCanvasOfTheHighestSortOrderFirst) {
+  SceneObject& consent = world->create_object("Consent");
+  auto* canvas = consent.add_component<engine::UiCanvas>();
+  canvas->set_sort_order(10);
+  int accepted = 0;
+  auto* accept = world->create_object("Accept", &consent).add_component<UiButton>();
+  accept->set_rect({100, 100, 200, 80});
+  accept->on_click().add_listener([&] { ++accepted; });
+  button("Menu").set_rect({100, 100, 200, 80});
+
+  EXPECT_TRUE(engine::ui::tap(*world, {150, 120}));
+  EXPECT_EQ(accepted, 1);
+  EXPECT_EQ(clicks, 0);
+  canvas->set_sort_order(0);
+  EXPECT_TRUE(engine::ui::tap(*world, {150, 120}));
+  EXPECT_EQ(clicks, 1);
+  canvas->set_sort_order(10);
+  canvas->set_enabled(false);
+  EXPECT_TRUE(engine::ui::tap(*world, {150, 120}));
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "platform/window/mouse_input.h"
+
+#include <algorithm>
+
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_system.h"
+#include "platform/window/screen_mapping.h"
+
+namespace engine {
+
+MouseInput::Press MouseInput::press_at(World& world, const ScreenMapping& mapping, Vec2 window_point) {
+  if (!mapping.on_screen(window_point)) return Press::nothing;
+  return ui::widget_at(world, mapping.to_virtual(window_point)) != nullptr ? Press::widget : Press::fire;
+}
+
+void MouseInput::point(const ScreenMapping& mapping, Vec2 pointer) {
+  pointer_ = mapping.to_virtual(pointer);
+}
+
+void MouseInput::apply(World& world, const ScreenMapping& mapping, const std::vector<MouseEvent>& events) {
+  for (const MouseEvent& event : events) {
+    if (event.button == MouseEvent::Button::right) {
+      turning_ = event.down;
+    } else if (event.down) {
+      press_left(world, mapping, event.position);
+    } else {
+      release_left(world, mapping, event.position);
+    }
+  }
+  if (UiSlider* slider = dragged_slider_.get()) drag(*slider, pointer_);
+}
+
+void MouseInput::press_left(World& world, const ScreenMapping& mapping, Vec2 window_point) {
+  // A press without the release before it (lost outside the window) ends what the last one began.
+  let_go();
+  if (press_at(world, mapping, window_point) == Press::nothing) return;
+  const Vec2 point = mapping.to_virtual(window_point);
+  UiSelectable* widget = ui::widget_at(world, point);
+  if (!widget) {
+    firing_ = true;
+  } else if (auto* button = dynamic_cast<UiButton*>(widget)) {
+    if (button->press_down()) held_button_ = button;
+  } else if (auto* slider = dynamic_cast<UiSlider*>(widget)) {
+    dragged_slider_ = slider;
+    drag(*slider, point);
+  } else {
+    ui::tap(world, point);
+  }
+}
+
+UiButton* MouseInput::let_go() {
+  firing_ = false;
+  dragged_slider_.reset();
+  UiButton* button = held_button_.get();
+  held_button_.reset();
+  return button && button->release() ? button : nullptr;
+}
+
+void MouseInput::release_left(World& world, const ScreenMapping& mapping, Vec2 window_point) {
+  // A slider ends where it was let go.
+  if (UiSlider* slider = dragged_slider_.get()) drag(*slider, mapping.to_virtual(window_point));
+  UiButton* button = let_go();
+  if (!button) return;
+  // A click only when let go over the button it went down on, as on a touch screen.
+  if (mapping.on_screen(window_point) && ui::widget_at(world, mapping.to_virtual(window_point)) == button)
+    button->click();
+}
+
+void MouseInput::drag(UiSlider& slider, Vec2 virtual_point) {
+  const ScreenRect rect = slider.rect();
+  if (rect.empty() || !slider.can_interact()) return;
+  slider.set_normalized_value(std::clamp((virtual_point.x - rect.x) / rect.width, 0.0f, 1.0f));
+}
+
+void MouseInput::fill(InputFrame& frame, std::int64_t /*frame_index*/) {
+  if (firing_) frame.buttons_held.insert("Fire1");
+  if (turning_) frame.buttons_held.insert("Fire2");
+  // The frame's pointer has its origin at the bottom-left of the virtual screen.
+  frame.mouse_position = {pointer_.x, static_cast<float>(UiSystem::default_height) - pointer_.y};
+}
+
+}  // namespace engine
