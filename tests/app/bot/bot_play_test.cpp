@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Gunmen, BotPlay,
                          CaseName);
 
 // "4_4" (8 kittens of zone 4's gathering among the spawn points, in one life, with gunmen closing from
-// every side) is won about one try in six or seven: most tries end within ten seconds.
+// every side) is won about one try in four: most tries end within ten seconds.
 INSTANTIATE_TEST_SUITE_P(RescueAmongGunmen, BotPlay,
                          ::testing::Values(PlayCase{4, 4, true, 30}, PlayCase{4, 4, false, 30}), CaseName);
 
