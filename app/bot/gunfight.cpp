@@ -11,6 +11,8 @@ namespace {
 // A gunman shoots from at most 11 m and goes on until the player is 2 m beyond that: nearer than
 // this (metres) he may be shooting.
 constexpr float shooting_range = 13.0f;
+// A gunman farther than this (metres) is charged; a nearer one is backed away from.
+constexpr float charge_stop = 14.0f;
 // An animal this near (metres) and more than `lure_off_line` along the aim line, ahead or behind,
 // decides the run's direction: running either way keeps the player as hard to hit.
 constexpr float lure_range = 20.0f;

@@ -15,9 +15,6 @@ namespace fivezones::bot {
 // aim line, ahead or behind, decides which way it runs instead: the facing stays on the gunman.
 class Gunfight {
  public:
-  // A gunman farther than this (metres) is charged; a nearer one is backed away from.
-  static constexpr float charge_stop = 14.0f;
-
   struct Move {
     // Where to face, on the ground plane, from the player.
     engine::Vec3 aim{0.0f};

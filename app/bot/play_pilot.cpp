@@ -22,9 +22,6 @@ constexpr float direct_range = 5.0f;
 constexpr float hunt_range = 16.0f;
 // Gunmen shoot from afar: one this near (metres) is fought first.
 constexpr float gunman_range = 30.0f;
-// In a rescue, an animal this near (metres) is run for while no gunman is near enough to back away
-// from: charging a far gunman gains nothing an animal caught does not.
-constexpr float animal_dash = 25.0f;
 const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
 // Against a gunman the aim turns briskly, at full stick from this far off (radians): he falls in a
 // few shots once held.
@@ -130,6 +127,18 @@ std::vector<engine::Vec3> PlayPilot::gunmen_near(const engine::World& world, con
       near.push_back(position);
   }
   return near;
+}
+
+std::optional<engine::Vec3> PlayPilot::animal_lure(const engine::World& world, const engine::Vec3& at,
+                                                   const Target& target) const {
+  if (goal_.seek != Seek::animals || target.urgent) return std::nullopt;
+  for (const engine::SceneObject* object : world.find_objects_with_tag("Enemy")) {
+    if (!gunmen.wants_enemy(object->name()) &&
+        ground_distance(at, object->transform().position()) < gunman_range)
+      return std::nullopt;
+  }
+  const Target animal = nearest_tagged(world, at, "Kitten");
+  return animal.found ? std::optional<engine::Vec3>(animal.position) : std::nullopt;
 }
 
 PlayPilot::Target PlayPilot::objective_target(const engine::World& world, const engine::Vec3& from) const {
@@ -290,13 +299,7 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   // whatever the bot was doing.
   const Target gunman = nearest_enemy(world, at, &gunmen);
   const float gunman_distance = gunman.found ? ground_distance(at, gunman.position) : 1e9f;
-  // The animal to catch in a rescue, unless health or food must come first.
-  const Target animal =
-      goal_.seek == Seek::animals && !target.urgent ? nearest_tagged(world, at, "Kitten") : Target{};
-  const bool animal_first = animal.found && ground_distance(at, animal.position) < animal_dash &&
-                            gunman_distance > Gunfight::charge_stop;
-  const bool gunman_threat =
-      gunman_distance < gunman_range && threat_distance > back_off_range && !animal_first;
+  const bool gunman_threat = gunman_distance < gunman_range && threat_distance > back_off_range;
   if (gunman_threat) {
     threat = gunman;
     threat_distance = gunman_distance;
@@ -324,8 +327,7 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     // their shots hurt a running target far less.
     if (gunman_threat) {
       const Gunfight::Move move =
-          gunfight_.plan(at, forward, gunmen_near(world, at),
-                         animal.found ? std::optional<engine::Vec3>(animal.position) : std::nullopt);
+          gunfight_.plan(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
       command = steer(forward, move.aim, false, gunman_full_turn);
       command.vertical = move.vertical;
       command.turn_around = move.turn_around;

@@ -1,5 +1,5 @@
-// The pilot in a rescue among gunmen: an animal near enough is run for while no gunman has come near
-// enough to back away from; otherwise the gunfight faces the gunman, and only in a rescue.
+// The pilot in a rescue among gunmen: the gunfight faces the gunman, and an animal along the aim line
+// decides which way it runs, but only while gunmen alone are near, and only in a rescue.
 #include "bot/play_pilot.h"
 
 #include <gtest/gtest.h>
@@ -28,20 +28,18 @@ Vec3 Off(float distance, float degrees) {
 struct Case {
   std::string what;
   Seek seek;
-  float gunman_distance;
-  float animal_distance;
-  // Turning to the animal (30 degrees right) rather than holding the gunman straight ahead.
-  bool runs_for_animal;
+  // Another kind of enemy this far off to the left; none for 0.
+  float other_enemy_distance;
+  // The gunman, 8 m straight ahead, is near enough to back away from: -1. An animal 5 m ahead: 1.
+  float vertical;
 };
 
-TEST(PlayPilotRescue, RunsForANearAnimalOnlyWhileNoGunmanIsNearEnoughToBackAwayFrom) {
+TEST(PlayPilotRescue, AnAnimalAheadTurnsTheRunOnlyAgainstGunmenAloneAndOnlyInARescue) {
   const std::vector<Case> cases = {
-      {"far gunman, animal near", Seek::animals, 20.0f, 4.0f, true},
-      {"far gunman, animal just inside 25 m", Seek::animals, 20.0f, 24.0f, true},
-      {"far gunman, animal beyond 25 m", Seek::animals, 20.0f, 26.0f, false},
-      {"gunman nearer than 14 m", Seek::animals, 13.5f, 4.0f, false},
-      {"gunman just beyond 14 m", Seek::animals, 14.5f, 4.0f, true},
-      {"not a rescue: the gunman is fought", Seek::enemies, 20.0f, 4.0f, false},
+      {"rescue, gunmen alone: it runs on towards the animal", Seek::animals, 0.0f, 1.0f},
+      {"rescue, a zombie 29 m off: it backs away", Seek::animals, 29.0f, -1.0f},
+      {"rescue, a zombie 31 m off does not count", Seek::animals, 31.0f, 1.0f},
+      {"not a rescue: it backs away", Seek::enemies, 0.0f, -1.0f},
   };
   TestContent content;
   for (const Case& c : cases) {
@@ -52,26 +50,26 @@ TEST(PlayPilotRescue, RunsForANearAnimalOnlyWhileNoGunmanIsNearEnoughToBackAwayF
     player.transform().set_forward({0.0f, 0.0f, 1.0f});
     // The HUD's fire button: a weapon is held.
     world->create_object("FireButton");
-    // Named as the spawner names its gunmen.
+    // Named as the spawner names its enemies.
     engine::SceneObject& gunman = world->create_object("EnemyGunIndex 0");
     gunman.set_tag("Enemy");
-    gunman.transform().set_position(Off(c.gunman_distance, 0.0f));
+    gunman.transform().set_position(Off(8.0f, 0.0f));
+    if (c.other_enemy_distance > 0.0f) {
+      engine::SceneObject& zombie = world->create_object("EnemyZombieIndex 1");
+      zombie.set_tag("Enemy");
+      zombie.transform().set_position(Off(c.other_enemy_distance, -90.0f));
+    }
     engine::SceneObject& animal = world->create_object("Kitten");
     animal.set_tag("Kitten");
-    animal.transform().set_position(Off(c.animal_distance, 30.0f));
+    animal.transform().set_position(Off(5.0f, 0.0f));
     // The objects take their place in the scene.
     world->tick();
 
     bot::PlayPilot pilot;
     pilot.begin(bot::ObjectiveGoal{c.seek, c.seek == Seek::enemies ? "EnemyGun" : ""});
     const bot::PilotCommand command = pilot.step(*world);
-    if (c.runs_for_animal) {
-      EXPECT_GT(command.horizontal, 0.9f);
-      EXPECT_EQ(command.vertical, 1.0f);
-    } else {
-      EXPECT_NEAR(command.horizontal, 0.0f, 0.05f) << "the gunman straight ahead stays faced";
-      EXPECT_NE(command.vertical, 0.0f) << "never still in a gunfight";
-    }
+    EXPECT_NEAR(command.horizontal, 0.0f, 0.05f) << "the gunman straight ahead stays faced";
+    EXPECT_EQ(command.vertical, c.vertical);
   }
 }
 
