@@ -242,6 +242,9 @@ TEST_F(CharacterCrowdTest, RemovedDisabledAndMaskedCharactersAreNotMet) {
   EXPECT_FALSE(physics().solid_raycast(from, along, nullptr, &sweep));
   EXPECT_FALSE(physics().capsule_cast({20, 0.9f, -2}, 0.4f, 0.5f, {0, 0, 4}, nullptr, &sweep));
   world->tick(1.0f / 60.0f);
+  // The frame released the body: the look at every collider must not read it any more.
+  std::erase(colliders, &lone);
+  std::erase(bodies, &lone);
   EXPECT_EQ(physics().overlap_sphere({20, 1, 0}, 1.0f).size(), 1u);  // the floor alone
   check_rays(40);
 }
