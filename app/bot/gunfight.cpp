@@ -13,6 +13,10 @@ namespace {
 constexpr float shooting_range = 13.0f;
 // A gunman farther than this (metres) is charged; a nearer one is backed away from.
 constexpr float charge_stop = 14.0f;
+// An animal this near (metres) and more than `lure_off_line` along the aim line, ahead or behind,
+// decides the run's direction: running either way keeps the player as hard to hit.
+constexpr float lure_range = 20.0f;
+constexpr float lure_off_line = 0.5f;
 // A gunman more than this far round (radians) is faced with the turn-around button; the stick
 // turns 180 degrees a second.
 constexpr float turn_around_angle = 2.3f;
@@ -50,13 +54,18 @@ engine::Vec3 Gunfight::choose_aim(const engine::Vec3& at, const engine::Vec3& fo
 }
 
 Gunfight::Move Gunfight::plan(const engine::Vec3& at, const engine::Vec3& forward,
-                              const std::vector<engine::Vec3>& gunmen) {
+                              const std::vector<engine::Vec3>& gunmen,
+                              const std::optional<engine::Vec3>& lure) {
   Move move;
   ++since_turn_around_;
   if (gunmen.empty()) return move;
   move.aim = choose_aim(at, forward, gunmen);
   const float distance = std::hypot(move.aim.x, move.aim.z);
   move.vertical = distance > charge_stop ? 1.0f : -1.0f;
+  if (lure && distance > 0.0f && ground_distance(at, *lure) < lure_range) {
+    const float along = ((lure->x - at.x) * move.aim.x + (lure->z - at.z) * move.aim.z) / distance;
+    if (std::fabs(along) > lure_off_line) move.vertical = along > 0.0f ? 1.0f : -1.0f;
+  }
   if (std::fabs(turn_to(forward, move.aim)) > turn_around_angle && since_turn_around_ >= turn_around_pause) {
     move.turn_around = true;
     since_turn_around_ = 0;

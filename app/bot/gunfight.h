@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/math_types.h"
@@ -10,7 +11,8 @@ namespace fivezones::bot {
 // to 11 m away, a quarter as hard at a player running faster than 2 m/s. So the player never
 // stands or slows in a fight: it charges a gunman still far off, backs away at full pace from one
 // that has come near, and turns first to the gunman that can shoot it and takes the least turning.
-// One behind it is faced at once with the turn-around button.
+// One behind it is faced at once with the turn-around button. An animal to catch that lies along the
+// aim line, ahead or behind, decides which way it runs instead: the facing stays on the gunman.
 class Gunfight {
  public:
   struct Move {
@@ -23,8 +25,10 @@ class Gunfight {
   };
 
   void reset();
-  // `gunmen`: the positions of the gunmen near enough to count. None: no move (vertical 0).
-  Move plan(const engine::Vec3& at, const engine::Vec3& forward, const std::vector<engine::Vec3>& gunmen);
+  // `gunmen`: the positions of the gunmen near enough to count. None: no move (vertical 0). `lure`:
+  // an animal to catch, if any.
+  Move plan(const engine::Vec3& at, const engine::Vec3& forward, const std::vector<engine::Vec3>& gunmen,
+            const std::optional<engine::Vec3>& lure = std::nullopt);
   // The gunman to face: of those near enough to shoot the one the least turn away, else the nearest.
   static engine::Vec3 choose_aim(const engine::Vec3& at, const engine::Vec3& forward,
                                  const std::vector<engine::Vec3>& gunmen);

@@ -129,6 +129,18 @@ std::vector<engine::Vec3> PlayPilot::gunmen_near(const engine::World& world, con
   return near;
 }
 
+std::optional<engine::Vec3> PlayPilot::animal_lure(const engine::World& world, const engine::Vec3& at,
+                                                   const Target& target) const {
+  if (goal_.seek != Seek::animals || target.urgent) return std::nullopt;
+  for (const engine::SceneObject* object : world.find_objects_with_tag("Enemy")) {
+    if (!gunmen.wants_enemy(object->name()) &&
+        ground_distance(at, object->transform().position()) < gunman_range)
+      return std::nullopt;
+  }
+  const Target animal = nearest_tagged(world, at, "Kitten");
+  return animal.found ? std::optional<engine::Vec3>(animal.position) : std::nullopt;
+}
+
 PlayPilot::Target PlayPilot::objective_target(const engine::World& world, const engine::Vec3& from) const {
   switch (goal_.seek) {
     case Seek::enemies: {
@@ -314,7 +326,8 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     // Face and shoot: the enemy nearest is the one that strikes first. Gunmen are fought on the run:
     // their shots hurt a running target far less.
     if (gunman_threat) {
-      const Gunfight::Move move = gunfight_.plan(at, forward, gunmen_near(world, at));
+      const Gunfight::Move move =
+          gunfight_.plan(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
       command = steer(forward, move.aim, false, gunman_full_turn);
       command.vertical = move.vertical;
       command.turn_around = move.turn_around;

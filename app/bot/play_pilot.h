@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ class PlayPilot {
   bool avoided(const engine::Vec3& position) const;
   // Gunmen near enough to fight.
   std::vector<engine::Vec3> gunmen_near(const engine::World& world, const engine::Vec3& at) const;
+  // In a rescue fought against gunmen alone, the animal whose place on the aim line decides which way
+  // the bot runs: the gunmen close in within seconds, and every animal met before counts. Where other
+  // enemies are near too, running at them for an animal costs more than it gains.
+  std::optional<engine::Vec3> animal_lure(const engine::World& world, const engine::Vec3& at,
+                                          const Target& target) const;
   // A weapon whose fetching lengthens the way to `goal` only a little, when unarmed.
   Target weapon_on_the_way(const engine::World& world, const engine::Vec3& from,
                            const engine::Vec3& goal) const;

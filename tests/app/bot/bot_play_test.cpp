@@ -85,5 +85,10 @@ INSTANTIATE_TEST_SUITE_P(Gunmen, BotPlay,
                                            PlayCase{4, 3, true, 2}),
                          CaseName);
 
+// "4_4" (8 kittens of zone 4's gathering among the spawn points, in one life, with gunmen closing from
+// every side) is won about one try in four: most tries end within ten seconds.
+INSTANTIATE_TEST_SUITE_P(RescueAmongGunmen, BotPlay,
+                         ::testing::Values(PlayCase{4, 4, true, 30}, PlayCase{4, 4, false, 30}), CaseName);
+
 }  // namespace
 }  // namespace fivezones::testing

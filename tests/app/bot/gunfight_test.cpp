@@ -73,6 +73,31 @@ TEST(Gunfight, NeverStandsChargingAFarGunmanAndBackingFromANearOne) {
   EXPECT_FALSE(none.turn_around);
 }
 
+TEST(Gunfight, AnAnimalAlongTheAimLineDecidesWhichWayItRuns) {
+  struct Case {
+    std::string what;
+    float gunman_distance;
+    Vec3 animal;
+    float vertical;
+  };
+  // The gunman is faced straight ahead (+z) in every case.
+  const std::vector<Case> cases = {
+      {"ahead of a near gunman: it charges instead of backing off", 8.0f, {1.0f, 0.0f, 5.0f}, 1.0f},
+      {"behind, with a far gunman: it backs off instead of charging", 20.0f, {0.0f, 0.0f, -6.0f}, -1.0f},
+      {"just inside 20 m behind still counts", 20.0f, {0.0f, 0.0f, -19.5f}, -1.0f},
+      {"beyond 20 m it is left out", 20.0f, {0.0f, 0.0f, -20.5f}, 1.0f},
+      {"level with the player, off the line: the gunman decides", 8.0f, {6.0f, 0.0f, 0.4f}, -1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bot::Gunfight fight;
+    fight.reset();
+    const bot::Gunfight::Move move = fight.plan(kAt, kForward, {Gunman(c.gunman_distance, 0.0f)}, c.animal);
+    EXPECT_EQ(move.vertical, c.vertical);
+    EXPECT_TRUE(SameDirection(move.aim, kForward)) << "the facing stays on the gunman";
+  }
+}
+
 TEST(Gunfight, TurnsAroundAtOnceForAGunmanBehindAndPressesAgainOnlyAfterAPause) {
   struct Case {
     float degrees;
