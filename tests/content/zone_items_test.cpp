@@ -106,9 +106,11 @@ TEST_P(ZoneItems, EveryGoldAndRescueMissionCanBeWonFromThePlacedItems) {
     // Collected one by one until the objective is met, which wins the mission and retires the player.
     const GameController* controller = world().find_first<GameController>();
     ASSERT_NE(controller, nullptr);
-    for (engine::SceneObject* item : Tagged(gold ? "Coins" : "Kitten")) {
-      if (controller->IsWon()) break;
-      WalkOnto(*item);
+    // Looked up afresh each time: walking onto one item may take a neighbour as well.
+    for (std::size_t left = items.size(); left > 0 && !controller->IsWon(); --left) {
+      const auto remaining = Tagged(gold ? "Coins" : "Kitten");
+      if (remaining.empty()) break;
+      WalkOnto(*remaining.front());
     }
     EXPECT_TRUE(controller->IsWon());
     if (gold) {
