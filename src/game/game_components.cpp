@@ -34,7 +34,6 @@
 #include "gameplay/flow/level_settings.h"
 #include "gameplay/flow/load_game_controller.h"
 #include "gameplay/flow/scene_button.h"
-#include "gameplay/flow/scene_button_activator.h"
 #include "gameplay/flow/set_fog_n_background.h"
 #include "gameplay/hud/blood_screen.h"
 #include "gameplay/hud/game_over_ui.h"
@@ -149,7 +148,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<GameHealthDecreaseTrigger>("GameHealthDecreaseTrigger");
   registry.add<GameRestartTrigger>("GameRestartTrigger");
   registry.add<SceneButton>("SceneButton");
-  registry.add<SceneButtonActivator>("SceneButtonActivator");
+  // A button's activator is placed as one of its kinds; the base, which does nothing, is no content type.
   registry.add<GateActivator>("GateActivator");
   registry.add<LoadGameController>("LoadGameController");
   registry.add<GameUIView>("GameUIView");
