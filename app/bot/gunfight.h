@@ -9,8 +9,9 @@ namespace fivezones::bot {
 
 // How the bot fights gunmen. They run faster than the player (7 to 9 m/s against 6) and shoot from 2
 // to 11 m away, a quarter as hard at a player running faster than 2 m/s. So the player never
-// stands or slows in a fight: it charges a gunman still far off, backs away at full pace from one
-// that has come near, and turns first to the gunman that can shoot it and takes the least turning.
+// stands or slows in a fight: it runs at full pace along the aim line away from the side where most
+// gunmen stand, so they reach it one by one, and turns first to the gunman that can shoot it and
+// takes the least turning.
 // One behind it is faced at once with the turn-around button. An animal to catch that lies along the
 // aim line, ahead or behind, decides which way it runs instead: the facing stays on the gunman.
 class Gunfight {
@@ -32,6 +33,9 @@ class Gunfight {
   // The gunman to face: of those near enough to shoot the one the least turn away, else the nearest.
   static engine::Vec3 choose_aim(const engine::Vec3& at, const engine::Vec3& forward,
                                  const std::vector<engine::Vec3>& gunmen);
+  // Full stick forward (1) or back (-1) along `aim`: away from the side where most gunmen stand.
+  static float away_from_most(const engine::Vec3& at, const engine::Vec3& aim,
+                              const std::vector<engine::Vec3>& gunmen);
 
  private:
   // Frames since the turn-around button was last pressed: a press needs the button up between.

@@ -21,11 +21,12 @@ constexpr float direct_range = 5.0f;
 // Enemies of the asked kind are fought from this far; nearer ones come to the player anyway.
 constexpr float hunt_range = 16.0f;
 // Gunmen shoot from afar: one this near (metres) is fought first.
-constexpr float gunman_range = 30.0f;
+constexpr float gunman_range = 60.0f;
 const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
 // Against a gunman the aim turns briskly, at full stick from this far off (radians): he falls in a
 // few shots once held.
 constexpr float gunman_full_turn = 0.25f;
+constexpr float degrees_per_radian = 180.0f / static_cast<float>(M_PI);
 // Nearer than this an enemy strikes: the bot steps back while it shoots.
 constexpr float back_off_range = 3.0f;
 // The aim's rays are parallel and the enemies slim: shoot when the enemy stands this close to the
@@ -250,6 +251,22 @@ PilotCommand PlayPilot::run_for_finish(const engine::World& world, const engine:
   return command;
 }
 
+PilotCommand PlayPilot::fight_gunmen(const engine::World& world, const engine::Vec3& at,
+                                     const engine::Vec3& forward, const Target& target) {
+  const Gunfight::Move move =
+      gunfight_.plan(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
+  PilotCommand command;
+  if (shown(world, "LookArea") != nullptr) {
+    // The look area turns the player at once: the aim is on him this frame.
+    command.look_turn = turn_to(forward, move.aim) * degrees_per_radian;
+  } else {
+    command = steer(forward, move.aim, false, gunman_full_turn);
+    command.turn_around = move.turn_around;
+  }
+  command.vertical = move.vertical;
+  return command;
+}
+
 bool PlayPilot::check_stalled(const engine::Vec3& at, const Target& target, float target_distance,
                               const PilotCommand& command) {
   if (escape_frames_ > 0 || !watch_.stalled(at, target_distance, command.vertical > 0.5f)) return false;
@@ -299,7 +316,8 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   // whatever the bot was doing.
   const Target gunman = nearest_enemy(world, at, &gunmen);
   const float gunman_distance = gunman.found ? ground_distance(at, gunman.position) : 1e9f;
-  const bool gunman_threat = gunman_distance < gunman_range && threat_distance > back_off_range;
+  const bool gunman_threat = gunman_distance < gunman_range &&
+                             (threat_distance > back_off_range || gunman_distance <= threat_distance);
   if (gunman_threat) {
     threat = gunman;
     threat_distance = gunman_distance;
@@ -317,8 +335,13 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   PilotCommand command;
   if (escape_frames_ > 0) {
     --escape_frames_;
+    if (armed && gunman_threat && shown(world, "LookArea") != nullptr) {
+      // Stuck among gunmen, the finger keeps the aim on them while it backs off.
+      command = fight_gunmen(world, at, forward, target);
+    } else {
+      command.horizontal = escape_turn_;
+    }
     command.vertical = -1.0f;
-    command.horizontal = escape_turn_;
   } else if (armed && threat.found &&
              (gunman_threat || gunmen_striking ||
               ((!target.item || fights_on_the_way) &&
@@ -326,11 +349,7 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     // Face and shoot: the enemy nearest is the one that strikes first. Gunmen are fought on the run:
     // their shots hurt a running target far less.
     if (gunman_threat) {
-      const Gunfight::Move move =
-          gunfight_.plan(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
-      command = steer(forward, move.aim, false, gunman_full_turn);
-      command.vertical = move.vertical;
-      command.turn_around = move.turn_around;
+      command = fight_gunmen(world, at, forward, target);
     } else {
       command = steer(forward, threat.position - at, false);
       // It steps back from a striking enemy, and from any melee enemy it fights, so a crowd of them

@@ -55,19 +55,37 @@ TEST(Gunfight, FacesTheGunmanThatCanShootAndTakesTheLeastTurning) {
   }
 }
 
-TEST(Gunfight, NeverStandsChargingAFarGunmanAndBackingFromANearOne) {
+TEST(Gunfight, NeverStandsAndRunsAwayFromTheSideWhereMostGunmenStand) {
   struct Case {
-    float distance;
+    std::string what;
+    std::vector<Vec3> gunmen;
     float vertical;
   };
-  for (const Case c : {Case{30.0f, 1.0f}, Case{14.5f, 1.0f}, Case{13.5f, -1.0f}, Case{2.0f, -1.0f}}) {
-    SCOPED_TRACE(c.distance);
-    bot::Gunfight fight;
-    fight.reset();
-    EXPECT_EQ(fight.plan(kAt, kForward, {Gunman(c.distance, 20.0f)}).vertical, c.vertical);
+  // The aim is straight ahead (+z) in every case.
+  const std::vector<Case> cases = {
+      {"one far ahead: it backs away, he comes anyway", {Gunman(30.0f, 0.0f)}, -1.0f},
+      {"one near ahead: it backs away", {Gunman(5.0f, 0.0f)}, -1.0f},
+      {"two behind outweigh the one ahead: it runs at him",
+       {Gunman(8.0f, 0.0f), Gunman(20.0f, 170.0f), Gunman(25.0f, -160.0f)},
+       1.0f},
+      {"far ones count as much as near ones",
+       {Gunman(6.0f, 0.0f), Gunman(50.0f, 180.0f), Gunman(45.0f, 175.0f)},
+       1.0f},
+      {"two level with it, either side, weigh nothing",
+       {Gunman(12.0f, 0.0f), Gunman(4.0f, 90.0f), Gunman(4.0f, -90.0f)},
+       -1.0f},
+      {"one a little behind the side outweighs one well ahead of it",
+       {Gunman(12.0f, 80.0f), Gunman(12.0f, -110.0f)},
+       1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(bot::Gunfight::away_from_most(kAt, kForward, c.gunmen), c.vertical);
   }
+  // Through the plan: the run is along the line to the gunman it faces.
   bot::Gunfight fight;
   fight.reset();
+  EXPECT_EQ(fight.plan(kAt, kForward, {Gunman(30.0f, 20.0f)}).vertical, -1.0f);
   const bot::Gunfight::Move none = fight.plan(kAt, kForward, {});
   EXPECT_EQ(none.vertical, 0.0f);
   EXPECT_FALSE(none.turn_around);
@@ -83,9 +101,9 @@ TEST(Gunfight, AnAnimalAlongTheAimLineDecidesWhichWayItRuns) {
   // The gunman is faced straight ahead (+z) in every case.
   const std::vector<Case> cases = {
       {"ahead of a near gunman: it charges instead of backing off", 8.0f, {1.0f, 0.0f, 5.0f}, 1.0f},
-      {"behind, with a far gunman: it backs off instead of charging", 20.0f, {0.0f, 0.0f, -6.0f}, -1.0f},
-      {"just inside 20 m behind still counts", 20.0f, {0.0f, 0.0f, -19.5f}, -1.0f},
-      {"beyond 20 m it is left out", 20.0f, {0.0f, 0.0f, -20.5f}, 1.0f},
+      {"behind: it backs off", 20.0f, {0.0f, 0.0f, -6.0f}, -1.0f},
+      {"just inside 20 m ahead still counts", 25.0f, {0.0f, 0.0f, 19.5f}, 1.0f},
+      {"beyond 20 m it is left out", 25.0f, {0.0f, 0.0f, 20.5f}, -1.0f},
       {"level with the player, off the line: the gunman decides", 8.0f, {6.0f, 0.0f, 0.4f}, -1.0f},
   };
   for (const Case& c : cases) {
