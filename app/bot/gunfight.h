@@ -23,6 +23,8 @@ class Gunfight {
     float vertical = 0.0f;
     // Press the turn-around button this frame.
     bool turn_around = false;
+    // Hold the fire button this frame: not while facing the way to run.
+    bool fire = true;
   };
 
   void reset();
@@ -30,6 +32,13 @@ class Gunfight {
   // an animal to catch, if any.
   Move plan(const engine::Vec3& at, const engine::Vec3& forward, const std::vector<engine::Vec3>& gunmen,
             const std::optional<engine::Vec3>& lure = std::nullopt);
+  // The same with an aim that turns at once (the look area): aiming and running part. Every other
+  // frame faces the gunman and fires; the frames between face the way to run, or straight away from
+  // it to run backwards, and the run of the frame after goes that way. The run is away from where
+  // the gunmen stand as a whole, or towards an animal to catch.
+  Move plan_instant(const engine::Vec3& at, const engine::Vec3& forward,
+                    const std::vector<engine::Vec3>& gunmen,
+                    const std::optional<engine::Vec3>& lure = std::nullopt);
   // The gunman to face: of those near enough to shoot the one the least turn away, else the nearest.
   static engine::Vec3 choose_aim(const engine::Vec3& at, const engine::Vec3& forward,
                                  const std::vector<engine::Vec3>& gunmen);
@@ -40,6 +49,8 @@ class Gunfight {
  private:
   // Frames since the turn-around button was last pressed: a press needs the button up between.
   int since_turn_around_ = 0;
+  // This frame faces the way to run rather than the gunman.
+  bool facing_run_ = false;
 };
 
 }  // namespace fivezones::bot

@@ -55,6 +55,13 @@ constexpr int finish_stall_limit = 3;
 // What the bot does when the finish is out of reach: clear the level of enemies of any kind.
 const ObjectiveGoal clearing{ObjectiveGoal::Seek::enemies, ""};
 
+// `forward` turned on the ground plane by `radians` to the right.
+engine::Vec3 turned(const engine::Vec3& forward, float radians) {
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  return {forward.x * c + forward.z * s, 0.0f, forward.z * c - forward.x * s};
+}
+
 bool is_health_pickup(std::string_view name) {
   return name == "HealthPickup";
 }
@@ -253,16 +260,20 @@ PilotCommand PlayPilot::run_for_finish(const engine::World& world, const engine:
 
 PilotCommand PlayPilot::fight_gunmen(const engine::World& world, const engine::Vec3& at,
                                      const engine::Vec3& forward, const Target& target) {
-  const Gunfight::Move move =
-      gunfight_.plan(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
   PilotCommand command;
   if (shown(world, "LookArea") != nullptr) {
-    // The look area turns the player at once: the aim is on him this frame.
+    // The look area turns the player at once: the facing is where the gunfight wants it this frame.
+    const Gunfight::Move move =
+        gunfight_.plan_instant(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
     command.look_turn = turn_to(forward, move.aim) * degrees_per_radian;
-  } else {
-    command = steer(forward, move.aim, false, gunman_full_turn);
-    command.turn_around = move.turn_around;
+    command.vertical = move.vertical;
+    command.fire = move.fire;
+    return command;
   }
+  const Gunfight::Move move =
+      gunfight_.plan(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
+  command = steer(forward, move.aim, false, gunman_full_turn);
+  command.turn_around = move.turn_around;
   command.vertical = move.vertical;
   return command;
 }
@@ -365,8 +376,12 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   }
 
   check_stalled(at, target, target_distance, command);
-  // Fire at whatever enemy stands in the line ahead.
-  command.fire = fire_in_line(world, at, forward, armed);
+  // Fire at whatever enemy stands in the line ahead. With the look area the shot goes where this
+  // frame's turn leaves the player facing, and a frame that faces the way to run holds fire.
+  const bool may_fire = !command.look_turn || command.fire;
+  const engine::Vec3 facing =
+      command.look_turn ? turned(forward, *command.look_turn / degrees_per_radian) : forward;
+  command.fire = may_fire && fire_in_line(world, at, facing, armed);
   return command;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,68 @@ TEST(Gunfight, TurnsAroundAtOnceForAGunmanBehindAndPressesAgainOnlyAfterAPause) 
   for (int frame = 1; frame < 20; ++frame)
     EXPECT_FALSE(fight.plan(kAt, kForward, behind).turn_around) << "frame " << frame;
   EXPECT_TRUE(fight.plan(kAt, kForward, behind).turn_around);
+}
+
+TEST(Gunfight, WithAnAimThatTurnsAtOnceItFacesTheWayToRunEveryOtherFrame) {
+  struct Frame {
+    // Where it faces after the frame's turn, whether it fires, and the stick along the facing it had.
+    Vec3 faced;
+    bool fire;
+    float vertical;
+  };
+  struct Case {
+    std::string what;
+    std::vector<Vec3> gunmen;
+    std::optional<Vec3> lure;
+    // Two frames, the second one from where the first left it facing.
+    Frame first;
+    Frame second;
+  };
+  // Away from the two to the right, backwards: the facing straight away from the way to run.
+  const Vec3 from_right{1.985f, 0.0f, 0.826f};
+  const std::vector<Case> cases = {
+      {"gunmen all round: it backs from the one it shoots and aims every frame",
+       {Gunman(10.0f, 0.0f), Gunman(30.0f, 90.0f), Gunman(30.0f, 180.0f), Gunman(30.0f, -90.0f)},
+       std::nullopt,
+       {kForward, true, -1.0f},
+       {kForward, true, -1.0f}},
+      {"most of them off to the right: every other frame faces away from them, firing only between",
+       {Gunman(10.0f, 0.0f), Gunman(40.0f, 90.0f), Gunman(40.0f, 100.0f)},
+       std::nullopt,
+       {from_right, false, -1.0f},
+       {kForward, true, -1.0f}},
+      {"the way to run close to the aim line is run without turning away",
+       {Gunman(10.0f, 0.0f), Gunman(40.0f, 10.0f)},
+       std::nullopt,
+       {kForward, true, -1.0f},
+       {kForward, true, -1.0f}},
+      {"an animal near: the run goes to it, forwards",
+       {Gunman(10.0f, 0.0f)},
+       Gunman(10.0f, -60.0f),
+       {Gunman(1.0f, -60.0f), false, 1.0f},
+       {kForward, true, 1.0f}},
+      {"an animal beyond 20 m does not count",
+       {Gunman(10.0f, 0.0f)},
+       Gunman(21.0f, -60.0f),
+       {kForward, true, -1.0f},
+       {kForward, true, -1.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bot::Gunfight fight;
+    fight.reset();
+    Vec3 forward = kForward;
+    for (const Frame& expected : {c.first, c.second}) {
+      const bot::Gunfight::Move move = fight.plan_instant(kAt, forward, c.gunmen, c.lure);
+      EXPECT_TRUE(SameDirection(move.aim, expected.faced)) << move.aim.x << ", " << move.aim.z;
+      EXPECT_EQ(move.fire, expected.fire);
+      EXPECT_EQ(move.vertical, expected.vertical);
+      forward = move.aim / std::hypot(move.aim.x, move.aim.z);
+    }
+  }
+  bot::Gunfight fight;
+  fight.reset();
+  EXPECT_EQ(fight.plan_instant(kAt, kForward, {}).vertical, 0.0f);
 }
 
 }  // namespace
