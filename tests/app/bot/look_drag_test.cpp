@@ -74,8 +74,8 @@ TEST(LookDrag, GoesDownPressesDragsRecentresAndLetsGo) {
                                     {-10.0f, false, true, -1.0f}});
   PlayHand("calm far out, it goes back to the middle; calm near the middle, or turning, it stays",
            {{0.0f, false, false, 480.0f},
-            {60.0f, true, false, 768.0f},
-            {2.1f, false, false, 778.08f},
+            {58.5f, true, false, 760.8f},
+            {2.1f, false, false, 770.88f},
             {1.9f, false, true, -1.0f},
             {0.0f, false, false, 480.0f},
             {0.0f, true, false, 480.0f},
