@@ -73,5 +73,33 @@ TEST(PlayPilotRescue, AnAnimalAheadTurnsTheRunOnlyAgainstGunmenAloneAndOnlyInARe
   }
 }
 
+// With the HUD's look area the pilot turns by the finger, not the stick, and the shot goes where the
+// frame's turn leaves the player: a gunman off to the side is fired at on the frame it turns to him.
+TEST(PlayPilotLookArea, TurnsWithTheFingerAndFiresWhereTheTurnLeavesIt) {
+  TestContent content;
+  for (const float degrees : {60.0f, -35.0f, 120.0f}) {
+    SCOPED_TRACE(degrees);
+    std::unique_ptr<engine::World> world = content.make_world();
+    engine::SceneObject& player = world->create_object("Player");
+    player.set_tag("Player");
+    player.transform().set_forward({0.0f, 0.0f, 1.0f});
+    world->create_object("FireButton");
+    world->create_object("LookArea");
+    engine::SceneObject& gunman = world->create_object("EnemyGunIndex 0");
+    gunman.set_tag("Enemy");
+    gunman.transform().set_position(Off(8.0f, degrees));
+    world->tick();
+
+    bot::PlayPilot pilot;
+    pilot.begin(bot::ObjectiveGoal{Seek::survive, ""});
+    const bot::PilotCommand command = pilot.step(*world);
+    ASSERT_TRUE(command.look_turn.has_value());
+    EXPECT_NEAR(*command.look_turn, degrees, 0.01f);
+    EXPECT_EQ(command.horizontal, 0.0f) << "the stick does not turn as well";
+    EXPECT_TRUE(command.fire);
+    EXPECT_EQ(command.vertical, degrees < 90.0f ? -1.0f : 1.0f) << "it backs away from him";
+  }
+}
+
 }  // namespace
 }  // namespace fivezones::testing
