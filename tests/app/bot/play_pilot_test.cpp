@@ -37,8 +37,8 @@ struct Case {
 TEST(PlayPilotRescue, AnAnimalAheadTurnsTheRunOnlyAgainstGunmenAloneAndOnlyInARescue) {
   const std::vector<Case> cases = {
       {"rescue, gunmen alone: it runs on towards the animal", Seek::animals, 0.0f, 1.0f},
-      {"rescue, a zombie 59 m off: it backs away", Seek::animals, 59.0f, -1.0f},
-      {"rescue, a zombie 61 m off does not count", Seek::animals, 61.0f, 1.0f},
+      {"rescue, a zombie 29 m off: it backs away", Seek::animals, 29.0f, -1.0f},
+      {"rescue, a zombie 31 m off does not count", Seek::animals, 31.0f, 1.0f},
       {"not a rescue: it backs away", Seek::enemies, 0.0f, -1.0f},
   };
   TestContent content;
