@@ -101,5 +101,38 @@ TEST(PlayPilotLookArea, TurnsWithTheFingerAndFiresWhereTheTurnLeavesIt) {
   }
 }
 
+// Gunmen out to 60 m count for the way to run: two far behind outweigh the near one ahead, and the
+// player runs at him, away from them.
+TEST(PlayPilotLookArea, GunmenOutTo60MetresCountForTheWayToRun) {
+  struct Far {
+    float distance;
+    float vertical;
+  };
+  TestContent content;
+  for (const Far far : {Far{55.0f, 1.0f}, Far{65.0f, -1.0f}}) {
+    SCOPED_TRACE(far.distance);
+    std::unique_ptr<engine::World> world = content.make_world();
+    engine::SceneObject& player = world->create_object("Player");
+    player.set_tag("Player");
+    player.transform().set_forward({0.0f, 0.0f, 1.0f});
+    world->create_object("FireButton");
+    world->create_object("LookArea");
+    int index = 0;
+    for (const Vec3 at : {Off(10.0f, 0.0f), Off(far.distance, 180.0f), Off(far.distance, 175.0f)}) {
+      engine::SceneObject& gunman = world->create_object("EnemyGunIndex " + std::to_string(index++));
+      gunman.set_tag("Enemy");
+      gunman.transform().set_position(at);
+    }
+    world->tick();
+
+    bot::PlayPilot pilot;
+    pilot.begin(bot::ObjectiveGoal{Seek::survive, ""});
+    const bot::PilotCommand command = pilot.step(*world);
+    ASSERT_TRUE(command.look_turn.has_value());
+    EXPECT_NEAR(*command.look_turn, 0.0f, 0.01f) << "the near one is faced";
+    EXPECT_EQ(command.vertical, far.vertical);
+  }
+}
+
 }  // namespace
 }  // namespace fivezones::testing
