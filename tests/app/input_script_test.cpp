@@ -89,9 +89,9 @@ TEST(InputScript, EntriesHoldOverTheirFramesAndTapsPressWhatIsThere) {
   button->set_rect({100, 100, 50, 50});
   int clicks = 0;
   button->on_click().add_listener([&] { ++clicks; });
-  script.tap(*world, 5);
+  script.point(*world, 5);
   EXPECT_EQ(clicks, 0);
-  script.tap(*world, 6);
+  script.point(*world, 6);
   EXPECT_EQ(clicks, 1);
 }
 
