@@ -41,10 +41,11 @@ std::string read_pointer(const nlohmann::json& at, Entry& entry) {
       if (!at.is_array() || at.size() != 2 || !read_point(at[0], entry.point) ||
           !read_point(at[1], entry.end))
         return "\"drag\" must be two points [[x, y], [x, y]]";
-      if (glm::length(entry.end - entry.point) <= engine::MouseInput::drag_threshold)
+      if (glm::length(entry.end - entry.point) <= engine::MouseInput::drag_threshold) {
         return "a drag must move more than " +
                std::to_string(static_cast<int>(engine::MouseInput::drag_threshold)) +
                " pixels; a shorter one is a tap";
+      }
       return {};
     default:
       return {};
