@@ -144,6 +144,10 @@ TEST_F(ScrollList, RevealingARowScrollsJustEnoughToShowItWhole) {
     engine::UiScrollView::reveal(Row(c.row).object(), Row(c.row).rect());
     EXPECT_FLOAT_EQ(list->content_offset().y, c.offset) << "Row" << c.row << " from " << c.from;
   }
+  // Something taller than the viewport shows its top.
+  list->scroll_to({0, 1});
+  engine::UiScrollView::reveal(Row(2).object(), {100, 300, 200, 300});
+  EXPECT_FLOAT_EQ(list->content_offset().y, -200.0f);
 }
 
 // The scroll view under a point is the one whose viewport holds it, and only while it is shown.
