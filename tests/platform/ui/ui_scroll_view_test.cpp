@@ -87,12 +87,20 @@ TEST_F(ScrollList, ContentThatFitsTheViewportDoesNotScroll) {
 // Content that code moved past an end (as an auto-scroll may) is not moved further out, and comes
 // back in when scrolled the other way.
 TEST_F(ScrollList, ContentMovedPastAnEndByCodeIsNotMovedFurtherOut) {
-  list->content()->transform().translate({0, 450, 0});
-  EXPECT_FLOAT_EQ(list->content_offset().y, -450.0f);
-  list->scroll_by({0, -20});
-  EXPECT_FLOAT_EQ(list->content_offset().y, -450.0f);
-  list->scroll_by({0, 100});
-  EXPECT_FLOAT_EQ(list->content_offset().y, -350.0f);
+  struct Case {
+    // World units up, past the bottom end (above 400) or the top end (below 0).
+    float moved_up;
+    float scroll;
+    float offset;
+  };
+  const Case cases[] = {{450, -20, -450}, {450, 100, -350}, {-50, 20, 50}, {-50, -100, -50}};
+  for (const Case& c : cases) {
+    list->scroll_to({0, 1});
+    list->content()->transform().translate({0, c.moved_up, 0});
+    list->scroll_by({0, c.scroll});
+    EXPECT_FLOAT_EQ(list->content_offset().y, c.offset) << c.moved_up << " then " << c.scroll;
+    list->content()->transform().set_local_position({0, 0, 0});
+  }
 }
 
 // A touch finds a row where the content has moved it, whether scrolled or moved by code through
