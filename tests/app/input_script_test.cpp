@@ -11,7 +11,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_scroll_view.h"
-#include "support/engine/scroll_list.h"
+#include "support/engine/scroll_list_world.h"
 #include "support/engine/temp_dir.h"
 #include "support/engine/test_world.h"
 
@@ -114,12 +114,9 @@ TEST(InputScript, WheelsAndDragsScrollTheListUnderThemHeadless) {
   std::ostringstream out;
   InputScript script;
   ASSERT_TRUE(script.load(file, out)) << out.str();
-  TestContent content;
-  content.scene("List", ScrollListScene());
-  auto world = content.make_world();
-  world->load_scene("List");
-  world->tick();
-  const auto* list = world->find_object("List")->get_component<engine::UiScrollView>();
+  ScrollListWorld shown;
+  engine::World* world = shown.world.get();
+  const auto* list = shown.list;
   const auto offset_after = [&](std::int64_t frame) {
     script.point(*world, frame);
     return list->content_offset().y;

@@ -5,13 +5,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_scroll_view.h"
 #include "platform/ui/ui_selection.h"
-#include "support/engine/scroll_list.h"
+#include "support/engine/scroll_list_world.h"
 #include "support/engine/test_world.h"
 #include "support/game/game_fixture.h"
 
@@ -222,11 +223,9 @@ TEST_F(GamepadOnTheMap, TheFirstMissionIsSelectedAndAOpensIt) {
 // Walking the shared list of six rows down with the d-pad scrolls each row selected fully into view,
 // and walking back up scrolls back.
 TEST_F(GamepadMapping, TheDpadScrollsTheSelectedRowIntoView) {
-  content.scene("List", ScrollListScene());
-  world = content.make_world();
-  world->load_scene("List");
-  world->tick();
-  const auto* list = world->find_object("List")->get_component<engine::UiScrollView>();
+  ScrollListWorld shown;
+  world = std::move(shown.world);
+  const auto* list = shown.list;
   const auto press = [&](bool GamepadState::*button) {
     GamepadState pad;
     pad.*button = true;

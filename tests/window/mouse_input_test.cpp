@@ -16,7 +16,7 @@
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_toggle.h"
 #include "platform/window/screen_mapping.h"
-#include "support/engine/scroll_list.h"
+#include "support/engine/scroll_list_world.h"
 #include "support/engine/test_world.h"
 #include "support/game/hud_play_fixture.h"
 
@@ -240,11 +240,6 @@ TEST_P(MouseOnTheHud, TheFireButtonAndTheEmptyRightHalfFireAndTheRightButtonTurn
 class MouseOnAList : public ::testing::Test {
  protected:
   void SetUp() override {
-    content.scene("List", ScrollListScene());
-    world = content.make_world();
-    world->load_scene("List");
-    world->tick();
-    list = world->find_object("List")->get_component<engine::UiScrollView>();
     ASSERT_NE(list, nullptr);
     for (int i = 0; i < 6; ++i) {
       auto* row = world->find_object("Row" + std::to_string(i))->get_component<engine::UiButton>();
@@ -261,9 +256,9 @@ class MouseOnAList : public ::testing::Test {
   }
   float Offset() const { return list->content_offset().y; }
 
-  TestContent content;
-  std::unique_ptr<engine::World> world;
-  engine::UiScrollView* list = nullptr;
+  ScrollListWorld shown;
+  engine::World* world = shown.world.get();
+  engine::UiScrollView* list = shown.list;
   MouseInput mouse;
   std::string clicked;
 };

@@ -22,7 +22,7 @@
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_toggle.h"
 #include "platform/ui/world_text.h"
-#include "support/engine/scroll_list.h"
+#include "support/engine/scroll_list_world.h"
 #include "support/engine/test_world.h"
 #include "support/game/game_fixture.h"
 
@@ -257,12 +257,9 @@ TEST_F(UiDrawListTest, ScrollViewsCutWhatLiesBelowThem) {
 // A scrolled list's rows are drawn where its content stands, each cut to the viewport; a label
 // without a rect of its own lays out in its moved row, and one with a rect moves with the content.
 TEST(UiDrawListScroll, RowsAreDrawnWhereTheContentStands) {
-  TestContent content;
-  content.scene("List", ScrollListScene());
-  auto world = content.make_world();
-  world->load_scene("List");
-  world->tick();
-  auto* list = world->find_object("List")->get_component<engine::UiScrollView>();
+  ScrollListWorld shown;
+  engine::World* world = shown.world.get();
+  auto* list = shown.list;
   auto* row2 = world->find_object("Row2");
   world->create_object("Caption", row2).add_component<engine::UiLabel>()->set_text("2");
   auto* note = world->create_object("Note", row2).add_component<engine::UiLabel>();

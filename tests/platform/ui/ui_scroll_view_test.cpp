@@ -11,7 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_driver.h"
-#include "support/engine/scroll_list.h"
+#include "support/engine/scroll_list_world.h"
 #include "support/engine/test_world.h"
 
 namespace fivezones::testing {
@@ -22,11 +22,6 @@ using engine::Vec2;
 class ScrollList : public ::testing::Test {
  protected:
   void SetUp() override {
-    content.scene("List", ScrollListScene());
-    world = content.make_world();
-    world->load_scene("List");
-    world->tick();
-    list = world->find_object("List")->get_component<engine::UiScrollView>();
     ASSERT_NE(list, nullptr);
     list->on_value_changed().add_listener([this](Vec2) { ++changes; });
   }
@@ -39,9 +34,9 @@ class ScrollList : public ::testing::Test {
     return hit ? hit->object().name() : "";
   }
 
-  TestContent content;
-  std::unique_ptr<engine::World> world;
-  engine::UiScrollView* list = nullptr;
+  ScrollListWorld shown;
+  engine::World* world = shown.world.get();
+  engine::UiScrollView* list = shown.list;
   int changes = 0;
 };
 
@@ -171,14 +166,10 @@ TEST_F(ScrollList, TheWheelAndDragsFindTheScrollViewUnderThePoint) {
 
 // A list opened part way down starts with its content moved there.
 TEST(ScrollViewContent, OpensAtTheNormalisedPositionContentGives) {
-  TestContent content;
-  std::string scene = ScrollListScene();
+  std::string scene = ScrollListWorld::scene();
   scene.replace(scene.find("\"rect\""), 0, "\"normalized_position\": [0, 0.25], ");
-  content.scene("List", scene);
-  auto world = content.make_world();
-  world->load_scene("List");
-  world->tick();
-  const auto* list = world->find_object("List")->get_component<engine::UiScrollView>();
+  const ScrollListWorld shown(scene);
+  const auto* list = shown.list;
   EXPECT_FLOAT_EQ(list->content_offset().y, -300.0f);
   EXPECT_FLOAT_EQ(list->normalized_position().y, 0.25f);
 }
