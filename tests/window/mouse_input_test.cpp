@@ -309,6 +309,19 @@ TEST_F(MouseOnAList, APressThatMovesPastTheThresholdDragsInsteadOfClicking) {
   EXPECT_EQ(clicked, "");
 }
 
+// A button from outside the list drawn over it keeps its press: moving about before letting go over
+// it still clicks it, and the list stays.
+TEST_F(MouseOnAList, AButtonOverTheListFromElsewhereKeepsItsPress) {
+  auto* over = world->create_object("Over").add_component<engine::UiButton>();
+  over->set_rect({100, 250, 100, 40});
+  over->on_click().add_listener([this] { clicked += "Over "; });
+  Frame({150, 260}, {true});
+  Frame({150, 160});
+  Frame({150, 260}, {false});
+  EXPECT_EQ(clicked, "Over ");
+  EXPECT_FLOAT_EQ(Offset(), 0.0f);
+}
+
 // After a scroll the rows are pressed where they are drawn; the part of the list the viewport cuts
 // off takes no press, and a press on the list does not fire.
 TEST_F(MouseOnAList, ScrolledRowsArePressedWhereTheyAreDrawn) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_scroll_view.h"
@@ -11,6 +12,16 @@
 #include "platform/window/screen_mapping.h"
 
 namespace engine {
+
+namespace {
+
+bool inside(const SceneObject& object, const SceneObject& ancestor) {
+  for (const SceneObject* at = &object; at; at = at->parent())
+    if (at == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
 
 MouseInput::Press MouseInput::press_at(World& world, const ScreenMapping& mapping, Vec2 window_point) {
   if (!mapping.on_screen(window_point)) return Press::nothing;
@@ -67,7 +78,11 @@ void MouseInput::press_left(World& world, const ScreenMapping& mapping, Vec2 win
   const Vec2 point = mapping.to_virtual(window_point);
   UiSelectable* widget = ui::widget_at(world, point);
   UiScrollView* list = ui::scroll_view_at(world, point);
-  if (list && !dynamic_cast<UiSlider*>(widget)) {
+  // A widget over the list that is not one of its items (a slider, or one from elsewhere drawn over
+  // it) keeps the press to itself.
+  if (list && widget && (dynamic_cast<UiSlider*>(widget) || !inside(widget->object(), list->object())))
+    list = nullptr;
+  if (list) {
     scrolled_ = list;
     scroll_from_ = point;
     scroll_last_ = point;
