@@ -22,6 +22,8 @@
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_toggle.h"
 #include "platform/ui/world_text.h"
+#include "support/engine/scroll_list_world.h"
+#include "support/engine/test_world.h"
 #include "support/game/game_fixture.h"
 
 namespace fivezones::testing {
@@ -250,6 +252,35 @@ TEST_F(UiDrawListTest, ScrollViewsCutWhatLiesBelowThem) {
   ASSERT_TRUE(list.items[0].clip.has_value());
   EXPECT_EQ(*list.items[0].clip, (ScreenRect{400, 100, 300, 100}));
   EXPECT_FALSE(list.items[1].clip.has_value());
+}
+
+// A scrolled list's rows are drawn where its content stands, each cut to the viewport; a label
+// without a rect of its own lays out in its moved row, and one with a rect moves with the content.
+TEST(UiDrawListScroll, RowsAreDrawnWhereTheContentStands) {
+  ScrollListWorld shown;
+  engine::World* world = shown.world.get();
+  auto* list = shown.list;
+  auto* row2 = world->find_object("Row2");
+  world->create_object("Caption", row2).add_component<engine::UiLabel>()->set_text("2");
+  auto* note = world->create_object("Note", row2).add_component<engine::UiLabel>();
+  note->set_text("new");
+  note->set_rect({250, 300, 50, 20});
+  list->scroll_by({0, -150});
+  const UiDrawList drawn = UiDrawList::gather(*world);
+  const auto item = [&](const std::string& text, std::size_t nth) {
+    std::size_t seen = 0;
+    for (const auto& i : drawn.items)
+      if (i.text == text && seen++ == nth) return i;
+    ADD_FAILURE() << "no item " << nth << " \"" << text << "\"";
+    return UiDrawList::Item{};
+  };
+  // The rows' images, in order: Row2 is the third.
+  const UiDrawList::Item image = item("", 2);
+  EXPECT_EQ(image.rect, (ScreenRect{100, 150, 200, 100}));
+  ASSERT_TRUE(image.clip.has_value());
+  EXPECT_EQ(*image.clip, (ScreenRect{100, 100, 200, 200}));
+  EXPECT_EQ(item("2", 0).rect, (ScreenRect{100, 150, 200, 100}));
+  EXPECT_EQ(item("new", 0).rect, (ScreenRect{250, 150, 50, 20}));
 }
 
 // The immediate-mode buttons of the last pass come last, each with its caption over it.

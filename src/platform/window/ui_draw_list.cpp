@@ -107,17 +107,20 @@ class Walk {
     for (const UiPanel* panel : object.get_components<UiPanel>())
       if (panel->enabled()) above.alpha *= panel->alpha();
     if (above.alpha <= 0.0f) return;
-    if (const auto* scroll = enabled<UiScrollView>(object); scroll && !scroll->rect().empty())
-      above.clip = above.clip ? intersect(*above.clip, scroll->rect()) : scroll->rect();
+    if (const auto* scroll = enabled<UiScrollView>(object); scroll && !scroll->rect().empty()) {
+      // A scroll view inside another's content moves with it.
+      const ScreenRect view = UiScrollView::placed(object, scroll->rect());
+      above.clip = above.clip ? intersect(*above.clip, view) : view;
+    }
 
     const UiSelectable* widget = enabled<UiSelectable>(object);
     const UiImage* image = enabled<UiImage>(object);
     const UiLabel* label = enabled<UiLabel>(object);
     ScreenRect rect = above.rect;
     if (widget && !widget->rect().empty()) {
-      rect = widget->rect();
+      rect = widget->screen_rect();
     } else if (image && !image->rect().empty()) {
-      rect = image->rect();
+      rect = UiScrollView::placed(object, image->rect());
     } else if (above.slider && !above.rect.empty()) {
       rect = slider_part(above.rect, *above.slider, object.name());
     }
@@ -202,8 +205,8 @@ class Walk {
   }
 
   void draw_label(const UiLabel& label, const ScreenRect& rect, const Above& above) {
-    ScreenRect box = label.rect();
-    if (box.empty()) box = rect.empty() ? whole_screen : rect;
+    ScreenRect box = UiScrollView::placed(label.object(), label.rect());
+    if (label.rect().empty()) box = rect.empty() ? whole_screen : rect;
     // An unknown name was said when the label was made; it lays out from the upper left.
     const TextAlignment alignment = TextAlignment::parse(label.alignment()).value_or(TextAlignment{});
     add_text(label.text(), box, static_cast<float>(label.font_size()), faded(label.color(), above.alpha),
