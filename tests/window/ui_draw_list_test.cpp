@@ -342,5 +342,56 @@ TEST_F(UiDrawListTest, TheMissionFireButtonShowsOnceAWeaponIsHeld) {
   EXPECT_EQ(RectsAt(Gather(), fire).size(), 1u);
 }
 
+// The hurt flash is the blood picture at full strength: drawn in the colour its sprite stands for,
+// a red haze through which the play still shows, never a white sheet over it.
+TEST_F(UiDrawListTest, TheHurtFlashIsARedHazeInBothHuds) {
+  for (const char* scene : {"Survival", "GameLevels"}) {
+    SCOPED_TRACE(scene);
+    world().load_scene(scene);
+    // Past the loading overlay's fade.
+    world().run_frames(180);
+    const ScreenRect screen{0, 0, 1920, 1080};
+    const auto quiet = RectsAt(Gather(), screen);
+    for (const Item* item : quiet)
+      EXPECT_EQ(item->color.a, 0.0f) << "no flash before a hit";
+    GameModel::DamagePlayer(0.01f);
+    world().run_frames(1);
+    const UiDrawList list = Gather();
+    const auto flash = RectsAt(list, screen);
+    ASSERT_FALSE(flash.empty());
+    const engine::Color color = flash.back()->color;
+    EXPECT_GT(color.r, 2.0f * color.g);
+    EXPECT_GT(color.r, 2.0f * color.b);
+    EXPECT_GT(color.a, 0.2f);
+    EXPECT_LT(color.a, 0.6f);
+  }
+}
+
+// An image without a sprite, or whose sprite gives no colour, shows its own colour.
+TEST_F(UiDrawListTest, AnImageIsTintedOnlyBySpritesThatGiveAColour) {
+  const ScreenRect rect{10, 10, 50, 50};
+  for (const char* sprite : {"", "ObjectiveIcons/CollectGold", "Effects/BloodScreen"}) {
+    SCOPED_TRACE(sprite);
+    engine::SceneObject& canvas = Object("Canvas");
+    canvas.add_component<engine::UiCanvas>();
+    engine::SceneObject& object = Object("Picture", &canvas);
+    engine::UiImage* image = Image(object, engine::Color{0.5f, 1.0f, 1.0f, 1.0f});
+    image->set_rect(rect);
+    image->set_sprite(sprite);
+    world().run_frames(1);
+    const auto found = RectsAt(Gather(), rect);
+    ASSERT_EQ(found.size(), 1u);
+    const engine::Color expected =
+        std::string(sprite) == "Effects/BloodScreen"
+            ? engine::Color{0.5f * 176 / 255.0f, 16 / 255.0f, 16 / 255.0f, 102 / 255.0f}
+            : engine::Color{0.5f, 1.0f, 1.0f, 1.0f};
+    EXPECT_FLOAT_EQ(found[0]->color.r, expected.r);
+    EXPECT_FLOAT_EQ(found[0]->color.g, expected.g);
+    EXPECT_FLOAT_EQ(found[0]->color.a, expected.a);
+    world().destroy(&canvas);
+    world().run_frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace fivezones::testing

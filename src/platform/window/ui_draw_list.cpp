@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "platform/core/content_library.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -66,6 +68,15 @@ ScreenRect intersect(const ScreenRect& a, const ScreenRect& b) {
 Color faded(Color color, float alpha) {
   color.a *= alpha;
   return color;
+}
+
+// An image's colour times the colour its sprite stands for, while the window draws no pictures.
+Color pictured(const UiImage& image) {
+  Color color = image.color();
+  if (image.sprite().empty()) return color;
+  const std::optional<Color> stand_in = image.world().content().sprite_color(image.sprite());
+  if (!stand_in) return color;
+  return {color.r * stand_in->r, color.g * stand_in->g, color.b * stand_in->b, color.a * stand_in->a};
 }
 
 Color shaded(Color color, float shade) {
@@ -190,7 +201,7 @@ class Walk {
  private:
   void draw_image(const UiImage& image, const UiSelectable* widget, ScreenRect rect, const Above& above) {
     if (rect.empty()) return;
-    Color color = faded(image.color(), above.alpha);
+    Color color = faded(pictured(image), above.alpha);
     if (widget) color = tinted(color, *widget, selected_);
     rect.width *= image.fill_amount();
     add_rect(rect, color, above.clip);
