@@ -2,7 +2,10 @@
 
 #include "bot/objective_goal.h"
 #include "bot/scene_reading.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_system.h"
 
 namespace fivezones::bot {
 namespace {
@@ -17,6 +20,7 @@ void Bot::before_frame(engine::World& world) {
   command_ = {};
   if (!is_play_scene(world)) {
     play_scene_id_ = -1;
+    look_.reset();
     menus_.step(world);
     return;
   }
@@ -25,6 +29,7 @@ void Bot::before_frame(engine::World& world) {
   if (world.active_scene_id() != play_scene_id_) {
     play_scene_id_ = world.active_scene_id();
     goal_known_ = false;
+    look_.reset();
   }
   if (!goal_known_ && world.active_scene_name() == "GameLevels") {
     // A numbered level: its finish, when the course shows one; else clearing it of gunmen.
@@ -42,6 +47,21 @@ void Bot::before_frame(engine::World& world) {
     pilot_.begin(goal);
   }
   command_ = pilot_.step(world);
+  drag(world);
+}
+
+void Bot::drag(engine::World& world) {
+  const engine::SceneObject* area = shown(world, LookDrag::area_name);
+  const auto* button = area ? area->get_component<engine::UiButton>() : nullptr;
+  const auto* ui = world.system<engine::UiSystem>();
+  if (command_.look_turn && button && button->can_interact() && ui) {
+    look_.set_area(button->rect(), {static_cast<float>(ui->width()), static_cast<float>(ui->height())});
+    look_.turn(*command_.look_turn);
+  } else {
+    look_.lift();
+  }
+  // A press the area refused leaves nothing held.
+  if (!look_.apply(world)) look_.reset();
 }
 
 void Bot::fill(engine::InputFrame& frame, std::int64_t /*frame_index*/) {
@@ -49,6 +69,7 @@ void Bot::fill(engine::InputFrame& frame, std::int64_t /*frame_index*/) {
   if (command_.vertical != 0.0f) frame.axes["Vertical"] = command_.vertical;
   if (command_.fire) frame.buttons_held.insert("Fire1");
   if (command_.turn_around) frame.buttons_held.insert("Fire2");
+  look_.fill(frame);
 }
 
 }  // namespace fivezones::bot

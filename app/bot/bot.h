@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "bot/look_drag.h"
 #include "bot/menu_walker.h"
 #include "bot/pilot_command.h"
 #include "bot/play_pilot.h"
@@ -14,9 +15,10 @@ class World;
 namespace fivezones::bot {
 
 // The player the program plays with: an input source whose hands are the menu walker (taps on the
-// menus' buttons) and, in a play scene, the pilot (the stick's "Horizontal" and "Vertical" axes and
-// the "Fire1" button). It reads the world only as a player sees it and acts only through input.
-// Idle, it walks the menus but leaves the stick and the fire button alone in play.
+// menus' buttons) and, in a play scene, the pilot (the stick's "Horizontal" and "Vertical" axes, the
+// "Fire1" and "Fire2" buttons, and a finger dragged on the HUD's look area). It reads the world only as a
+// player sees it and acts only through input. Idle, it walks the menus but leaves the stick and the fire
+// button alone in play.
 class Bot : public engine::InputSource {
  public:
   enum class Hands { play, idle };
@@ -30,10 +32,14 @@ class Bot : public engine::InputSource {
   const MenuWalker& menus() const { return menus_; }
 
  private:
+  // Moves the look finger as the pilot asks, where the look area takes it; lifts it otherwise.
+  void drag(engine::World& world);
+
   MenuWalker menus_;
   PlayPilot pilot_;
   Hands hands_;
   PilotCommand command_;
+  LookDrag look_;
   int play_scene_id_ = -1;
   bool goal_known_ = false;
 };

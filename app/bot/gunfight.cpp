@@ -11,8 +11,6 @@ namespace {
 // A gunman shoots from at most 11 m and goes on until the player is 2 m beyond that: nearer than
 // this (metres) he may be shooting.
 constexpr float shooting_range = 13.0f;
-// A gunman farther than this (metres) is charged; a nearer one is backed away from.
-constexpr float charge_stop = 14.0f;
 // An animal this near (metres) and more than `lure_off_line` along the aim line, ahead or behind,
 // decides the run's direction: running either way keeps the player as hard to hit.
 constexpr float lure_range = 20.0f;
@@ -22,6 +20,15 @@ constexpr float lure_off_line = 0.5f;
 constexpr float turn_around_angle = 2.3f;
 // Frames between two presses of the turn-around button.
 constexpr int turn_around_pause = 20;
+// The gunmen stand all round when the ways to them, as unit vectors, add up to less than this: the
+// run then backs away from the one it shoots.
+constexpr float balanced = 0.5f;
+// A way to run this near the aim line (radians), either way, is run along it without turning away.
+constexpr float run_on_line = 0.35f;
+
+engine::Vec3 flat(const engine::Vec3& from, const engine::Vec3& to) {
+  return {to.x - from.x, 0.0f, to.z - from.z};
+}
 
 }  // namespace
 
@@ -53,6 +60,47 @@ engine::Vec3 Gunfight::choose_aim(const engine::Vec3& at, const engine::Vec3& fo
   return least_turn < std::numeric_limits<float>::max() ? easiest : nearest;
 }
 
+float Gunfight::away_from_most(const engine::Vec3& at, const engine::Vec3& aim,
+                               const std::vector<engine::Vec3>& gunmen) {
+  // Each gunman counts the same however far: the far ones are those that arrive later, and a run
+  // towards them meets them sooner. The sum of the ways to each, along the aim line, says on which
+  // side of the player most of them stand.
+  const float aim_length = std::hypot(aim.x, aim.z);
+  float ahead = 0.0f;
+  for (const engine::Vec3& gunman : gunmen) {
+    const engine::Vec3 to{gunman.x - at.x, 0.0f, gunman.z - at.z};
+    const float distance = std::hypot(to.x, to.z);
+    if (distance > 0.0f && aim_length > 0.0f)
+      ahead += (to.x * aim.x + to.z * aim.z) / (distance * aim_length);
+  }
+  return ahead > 0.0f ? -1.0f : 1.0f;
+}
+
+Gunfight::Move Gunfight::plan_instant(const engine::Vec3& at, const engine::Vec3& forward,
+                                      const std::vector<engine::Vec3>& gunmen,
+                                      const std::optional<engine::Vec3>& lure) {
+  Move move;
+  if (gunmen.empty()) return move;
+  const engine::Vec3 aim = choose_aim(at, forward, gunmen);
+  engine::Vec3 all{0.0f};
+  for (const engine::Vec3& gunman : gunmen) {
+    const engine::Vec3 to = flat(at, gunman);
+    const float distance = std::hypot(to.x, to.z);
+    if (distance > 0.0f) all += to / distance;
+  }
+  engine::Vec3 run = std::hypot(all.x, all.z) < balanced ? -aim : -all;
+  if (lure && ground_distance(at, *lure) < lure_range) run = flat(at, *lure);
+  // This frame's run goes along the facing the last frame left.
+  const float run_along = forward.x * run.x + forward.z * run.z;
+  move.vertical = run_along < 0.0f ? -1.0f : 1.0f;
+  // The way to run, or straight away from it, whichever lies nearer the aim.
+  const engine::Vec3 run_facing = run.x * aim.x + run.z * aim.z < 0.0f ? -run : run;
+  facing_run_ = !facing_run_ && std::fabs(turn_to(aim, run_facing)) > run_on_line;
+  move.aim = facing_run_ ? run_facing : aim;
+  move.fire = !facing_run_;
+  return move;
+}
+
 Gunfight::Move Gunfight::plan(const engine::Vec3& at, const engine::Vec3& forward,
                               const std::vector<engine::Vec3>& gunmen,
                               const std::optional<engine::Vec3>& lure) {
@@ -61,7 +109,7 @@ Gunfight::Move Gunfight::plan(const engine::Vec3& at, const engine::Vec3& forwar
   if (gunmen.empty()) return move;
   move.aim = choose_aim(at, forward, gunmen);
   const float distance = std::hypot(move.aim.x, move.aim.z);
-  move.vertical = distance > charge_stop ? 1.0f : -1.0f;
+  move.vertical = away_from_most(at, move.aim, gunmen);
   if (lure && distance > 0.0f && ground_distance(at, *lure) < lure_range) {
     const float along = ((lure->x - at.x) * move.aim.x + (lure->z - at.z) * move.aim.z) / distance;
     if (std::fabs(along) > lure_off_line) move.vertical = along > 0.0f ? 1.0f : -1.0f;

@@ -9,8 +9,9 @@ namespace fivezones::bot {
 
 // How the bot fights gunmen. They run faster than the player (7 to 9 m/s against 6) and shoot from 2
 // to 11 m away, a quarter as hard at a player running faster than 2 m/s. So the player never
-// stands or slows in a fight: it charges a gunman still far off, backs away at full pace from one
-// that has come near, and turns first to the gunman that can shoot it and takes the least turning.
+// stands or slows in a fight: it runs at full pace along the aim line away from the side where most
+// gunmen stand, so they reach it one by one, and turns first to the gunman that can shoot it and
+// takes the least turning.
 // One behind it is faced at once with the turn-around button. An animal to catch that lies along the
 // aim line, ahead or behind, decides which way it runs instead: the facing stays on the gunman.
 class Gunfight {
@@ -22,6 +23,8 @@ class Gunfight {
     float vertical = 0.0f;
     // Press the turn-around button this frame.
     bool turn_around = false;
+    // Hold the fire button this frame: not while facing the way to run.
+    bool fire = true;
   };
 
   void reset();
@@ -29,13 +32,25 @@ class Gunfight {
   // an animal to catch, if any.
   Move plan(const engine::Vec3& at, const engine::Vec3& forward, const std::vector<engine::Vec3>& gunmen,
             const std::optional<engine::Vec3>& lure = std::nullopt);
+  // The same with an aim that turns at once (the look area): aiming and running part. Every other
+  // frame faces the gunman and fires; the frames between face the way to run, or straight away from
+  // it to run backwards, and the run of the frame after goes that way. The run is away from where
+  // the gunmen stand as a whole, or towards an animal to catch.
+  Move plan_instant(const engine::Vec3& at, const engine::Vec3& forward,
+                    const std::vector<engine::Vec3>& gunmen,
+                    const std::optional<engine::Vec3>& lure = std::nullopt);
   // The gunman to face: of those near enough to shoot the one the least turn away, else the nearest.
   static engine::Vec3 choose_aim(const engine::Vec3& at, const engine::Vec3& forward,
                                  const std::vector<engine::Vec3>& gunmen);
+  // Full stick forward (1) or back (-1) along `aim`: away from the side where most gunmen stand.
+  static float away_from_most(const engine::Vec3& at, const engine::Vec3& aim,
+                              const std::vector<engine::Vec3>& gunmen);
 
  private:
   // Frames since the turn-around button was last pressed: a press needs the button up between.
   int since_turn_around_ = 0;
+  // This frame faces the way to run rather than the gunman.
+  bool facing_run_ = false;
 };
 
 }  // namespace fivezones::bot

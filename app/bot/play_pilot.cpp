@@ -22,10 +22,14 @@ constexpr float direct_range = 5.0f;
 constexpr float hunt_range = 16.0f;
 // Gunmen shoot from afar: one this near (metres) is fought first.
 constexpr float gunman_range = 30.0f;
+// In a fight, the gunmen this near (metres) count for whom to face and which way to run: those
+// farther off arrive later, but a run towards them meets them sooner.
+constexpr float run_range = 60.0f;
 const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
 // Against a gunman the aim turns briskly, at full stick from this far off (radians): he falls in a
 // few shots once held.
 constexpr float gunman_full_turn = 0.25f;
+constexpr float degrees_per_radian = 180.0f / static_cast<float>(M_PI);
 // Nearer than this an enemy strikes: the bot steps back while it shoots.
 constexpr float back_off_range = 3.0f;
 // The aim's rays are parallel and the enemies slim: shoot when the enemy stands this close to the
@@ -53,6 +57,13 @@ constexpr float finish_reach = 3.0f;
 constexpr int finish_stall_limit = 3;
 // What the bot does when the finish is out of reach: clear the level of enemies of any kind.
 const ObjectiveGoal clearing{ObjectiveGoal::Seek::enemies, ""};
+
+// `forward` turned on the ground plane by `radians` to the right.
+engine::Vec3 turned(const engine::Vec3& forward, float radians) {
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  return {forward.x * c + forward.z * s, 0.0f, forward.z * c - forward.x * s};
+}
 
 bool is_health_pickup(std::string_view name) {
   return name == "HealthPickup";
@@ -123,7 +134,7 @@ std::vector<engine::Vec3> PlayPilot::gunmen_near(const engine::World& world, con
   std::vector<engine::Vec3> near;
   for (const engine::SceneObject* object : world.find_objects_with_tag("Enemy")) {
     const engine::Vec3 position = object->transform().position();
-    if (gunmen.wants_enemy(object->name()) && ground_distance(at, position) < gunman_range)
+    if (gunmen.wants_enemy(object->name()) && ground_distance(at, position) < run_range)
       near.push_back(position);
   }
   return near;
@@ -250,6 +261,26 @@ PilotCommand PlayPilot::run_for_finish(const engine::World& world, const engine:
   return command;
 }
 
+PilotCommand PlayPilot::fight_gunmen(const engine::World& world, const engine::Vec3& at,
+                                     const engine::Vec3& forward, const Target& target) {
+  PilotCommand command;
+  if (shown(world, "LookArea") != nullptr) {
+    // The look area turns the player at once: the facing is where the gunfight wants it this frame.
+    const Gunfight::Move move =
+        gunfight_.plan_instant(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
+    command.look_turn = turn_to(forward, move.aim) * degrees_per_radian;
+    command.vertical = move.vertical;
+    command.fire = move.fire;
+    return command;
+  }
+  const Gunfight::Move move =
+      gunfight_.plan(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
+  command = steer(forward, move.aim, false, gunman_full_turn);
+  command.turn_around = move.turn_around;
+  command.vertical = move.vertical;
+  return command;
+}
+
 bool PlayPilot::check_stalled(const engine::Vec3& at, const Target& target, float target_distance,
                               const PilotCommand& command) {
   if (escape_frames_ > 0 || !watch_.stalled(at, target_distance, command.vertical > 0.5f)) return false;
@@ -299,7 +330,8 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   // whatever the bot was doing.
   const Target gunman = nearest_enemy(world, at, &gunmen);
   const float gunman_distance = gunman.found ? ground_distance(at, gunman.position) : 1e9f;
-  const bool gunman_threat = gunman_distance < gunman_range && threat_distance > back_off_range;
+  const bool gunman_threat = gunman_distance < gunman_range &&
+                             (threat_distance > back_off_range || gunman_distance <= threat_distance);
   if (gunman_threat) {
     threat = gunman;
     threat_distance = gunman_distance;
@@ -317,8 +349,13 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   PilotCommand command;
   if (escape_frames_ > 0) {
     --escape_frames_;
+    if (armed && gunman_threat && shown(world, "LookArea") != nullptr) {
+      // Stuck among gunmen, the finger keeps the aim on them while it backs off.
+      command = fight_gunmen(world, at, forward, target);
+    } else {
+      command.horizontal = escape_turn_;
+    }
     command.vertical = -1.0f;
-    command.horizontal = escape_turn_;
   } else if (armed && threat.found &&
              (gunman_threat || gunmen_striking ||
               ((!target.item || fights_on_the_way) &&
@@ -326,11 +363,7 @@ PilotCommand PlayPilot::step(const engine::World& world) {
     // Face and shoot: the enemy nearest is the one that strikes first. Gunmen are fought on the run:
     // their shots hurt a running target far less.
     if (gunman_threat) {
-      const Gunfight::Move move =
-          gunfight_.plan(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
-      command = steer(forward, move.aim, false, gunman_full_turn);
-      command.vertical = move.vertical;
-      command.turn_around = move.turn_around;
+      command = fight_gunmen(world, at, forward, target);
     } else {
       command = steer(forward, threat.position - at, false);
       // It steps back from a striking enemy, and from any melee enemy it fights, so a crowd of them
@@ -346,8 +379,12 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   }
 
   check_stalled(at, target, target_distance, command);
-  // Fire at whatever enemy stands in the line ahead.
-  command.fire = fire_in_line(world, at, forward, armed);
+  // Fire at whatever enemy stands in the line ahead. With the look area the shot goes where this
+  // frame's turn leaves the player facing, and a frame that faces the way to run holds fire.
+  const bool may_fire = !command.look_turn || command.fire;
+  const engine::Vec3 facing =
+      command.look_turn ? turned(forward, *command.look_turn / degrees_per_radian) : forward;
+  command.fire = may_fire && fire_in_line(world, at, facing, armed);
   return command;
 }
 

@@ -63,7 +63,7 @@ class PlayPilot {
   // Of the kind given, or of any kind for none.
   Target nearest_enemy(const engine::World& world, const engine::Vec3& from, const ObjectiveGoal* kind) const;
   bool avoided(const engine::Vec3& position) const;
-  // Gunmen near enough to fight.
+  // Gunmen near enough to count in a fight.
   std::vector<engine::Vec3> gunmen_near(const engine::World& world, const engine::Vec3& at) const;
   // In a rescue fought against gunmen alone, the animal whose place on the aim line decides which way
   // the bot runs: the gunmen close in within seconds, and every animal met before counts. Where other
@@ -73,6 +73,10 @@ class PlayPilot {
   // A weapon whose fetching lengthens the way to `goal` only a little, when unarmed.
   Target weapon_on_the_way(const engine::World& world, const engine::Vec3& from,
                            const engine::Vec3& goal) const;
+  // Faces the gunman to shoot (with the look area when the HUD has one, else the stick) and runs
+  // along the aim line as the gunfight plans.
+  PilotCommand fight_gunmen(const engine::World& world, const engine::Vec3& at, const engine::Vec3& forward,
+                            const Target& target);
   PilotCommand run_for_finish(const engine::World& world, const engine::Vec3& at, const engine::Vec3& forward,
                               const engine::Vec3& finish);
   // Backs off for a while when the watch finds the player stalled; true when it does.

@@ -75,20 +75,22 @@ INSTANTIATE_TEST_SUITE_P(FirstZone, BotPlay,
                                            PlayCase{0, 4, false}, PlayCase{0, 5, false}),
                          CaseName);
 
-// Gunmen shoot from afar: the bot fights them first, on the run, backing away at full pace from
-// those that come near. It does not win every try against them yet: "4_3" (12 gunmen, a zone of only
-// gunmen, whose opening wave is 18 of them) it wins about one try in three.
+// Gunmen shoot from afar: the bot fights them first, aiming with a finger on the look area and
+// running away from where most of them stand. Zone 4's opening wave (14 gunmen and more, 18 in "4_3")
+// it now comes through about nine tries in ten: one loss is allowed before the win.
 INSTANTIATE_TEST_SUITE_P(Gunmen, BotPlay,
-                         ::testing::Values(PlayCase{1, 1, true, 4}, PlayCase{1, 6, true, 2},
-                                           PlayCase{1, 1, false, 4}, PlayCase{3, 2, true, 4},
-                                           PlayCase{4, 0, true, 1}, PlayCase{4, 1, true, 2},
-                                           PlayCase{4, 3, true, 2}),
+                         ::testing::Values(PlayCase{1, 1, true, 1}, PlayCase{1, 6, true, 1},
+                                           PlayCase{1, 1, false, 1}, PlayCase{3, 2, true, 1},
+                                           PlayCase{4, 0, true, 1}, PlayCase{4, 1, true, 1},
+                                           PlayCase{4, 2, true, 1}, PlayCase{4, 2, false, 1},
+                                           PlayCase{4, 3, true, 1}, PlayCase{4, 3, false, 1},
+                                           PlayCase{4, 5, false, 1}),
                          CaseName);
 
 // "4_4" (8 kittens of zone 4's gathering among the spawn points, in one life, with gunmen closing from
-// every side) is won about one try in four: most tries end within ten seconds.
+// every side): the run goes to the kittens while every other frame aims at a gunman.
 INSTANTIATE_TEST_SUITE_P(RescueAmongGunmen, BotPlay,
-                         ::testing::Values(PlayCase{4, 4, true, 30}, PlayCase{4, 4, false, 30}), CaseName);
+                         ::testing::Values(PlayCase{4, 4, true, 1}, PlayCase{4, 4, false, 1}), CaseName);
 
 }  // namespace
 }  // namespace fivezones::testing

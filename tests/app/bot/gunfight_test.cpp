@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,19 +56,37 @@ TEST(Gunfight, FacesTheGunmanThatCanShootAndTakesTheLeastTurning) {
   }
 }
 
-TEST(Gunfight, NeverStandsChargingAFarGunmanAndBackingFromANearOne) {
+TEST(Gunfight, NeverStandsAndRunsAwayFromTheSideWhereMostGunmenStand) {
   struct Case {
-    float distance;
+    std::string what;
+    std::vector<Vec3> gunmen;
     float vertical;
   };
-  for (const Case c : {Case{30.0f, 1.0f}, Case{14.5f, 1.0f}, Case{13.5f, -1.0f}, Case{2.0f, -1.0f}}) {
-    SCOPED_TRACE(c.distance);
-    bot::Gunfight fight;
-    fight.reset();
-    EXPECT_EQ(fight.plan(kAt, kForward, {Gunman(c.distance, 20.0f)}).vertical, c.vertical);
+  // The aim is straight ahead (+z) in every case.
+  const std::vector<Case> cases = {
+      {"one far ahead: it backs away, he comes anyway", {Gunman(30.0f, 0.0f)}, -1.0f},
+      {"one near ahead: it backs away", {Gunman(5.0f, 0.0f)}, -1.0f},
+      {"two behind outweigh the one ahead: it runs at him",
+       {Gunman(8.0f, 0.0f), Gunman(20.0f, 170.0f), Gunman(25.0f, -160.0f)},
+       1.0f},
+      {"far ones count as much as near ones",
+       {Gunman(6.0f, 0.0f), Gunman(50.0f, 180.0f), Gunman(45.0f, 175.0f)},
+       1.0f},
+      {"two level with it, either side, weigh nothing",
+       {Gunman(12.0f, 0.0f), Gunman(4.0f, 90.0f), Gunman(4.0f, -90.0f)},
+       -1.0f},
+      {"one a little behind the side outweighs one well ahead of it",
+       {Gunman(12.0f, 80.0f), Gunman(12.0f, -110.0f)},
+       1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(bot::Gunfight::away_from_most(kAt, kForward, c.gunmen), c.vertical);
   }
+  // Through the plan: the run is along the line to the gunman it faces.
   bot::Gunfight fight;
   fight.reset();
+  EXPECT_EQ(fight.plan(kAt, kForward, {Gunman(30.0f, 20.0f)}).vertical, -1.0f);
   const bot::Gunfight::Move none = fight.plan(kAt, kForward, {});
   EXPECT_EQ(none.vertical, 0.0f);
   EXPECT_FALSE(none.turn_around);
@@ -83,9 +102,9 @@ TEST(Gunfight, AnAnimalAlongTheAimLineDecidesWhichWayItRuns) {
   // The gunman is faced straight ahead (+z) in every case.
   const std::vector<Case> cases = {
       {"ahead of a near gunman: it charges instead of backing off", 8.0f, {1.0f, 0.0f, 5.0f}, 1.0f},
-      {"behind, with a far gunman: it backs off instead of charging", 20.0f, {0.0f, 0.0f, -6.0f}, -1.0f},
-      {"just inside 20 m behind still counts", 20.0f, {0.0f, 0.0f, -19.5f}, -1.0f},
-      {"beyond 20 m it is left out", 20.0f, {0.0f, 0.0f, -20.5f}, 1.0f},
+      {"behind: it backs off", 20.0f, {0.0f, 0.0f, -6.0f}, -1.0f},
+      {"just inside 20 m ahead still counts", 25.0f, {0.0f, 0.0f, 19.5f}, 1.0f},
+      {"beyond 20 m it is left out", 25.0f, {0.0f, 0.0f, 20.5f}, -1.0f},
       {"level with the player, off the line: the gunman decides", 8.0f, {6.0f, 0.0f, 0.4f}, -1.0f},
   };
   for (const Case& c : cases) {
@@ -117,6 +136,68 @@ TEST(Gunfight, TurnsAroundAtOnceForAGunmanBehindAndPressesAgainOnlyAfterAPause) 
   for (int frame = 1; frame < 20; ++frame)
     EXPECT_FALSE(fight.plan(kAt, kForward, behind).turn_around) << "frame " << frame;
   EXPECT_TRUE(fight.plan(kAt, kForward, behind).turn_around);
+}
+
+TEST(Gunfight, WithAnAimThatTurnsAtOnceItFacesTheWayToRunEveryOtherFrame) {
+  struct Frame {
+    // Where it faces after the frame's turn, whether it fires, and the stick along the facing it had.
+    Vec3 faced;
+    bool fire;
+    float vertical;
+  };
+  struct Case {
+    std::string what;
+    std::vector<Vec3> gunmen;
+    std::optional<Vec3> lure;
+    // Two frames, the second one from where the first left it facing.
+    Frame first;
+    Frame second;
+  };
+  // Away from the two to the right, backwards: the facing straight away from the way to run.
+  const Vec3 from_right{1.985f, 0.0f, 0.826f};
+  const std::vector<Case> cases = {
+      {"gunmen all round: it backs from the one it shoots and aims every frame",
+       {Gunman(10.0f, 0.0f), Gunman(30.0f, 90.0f), Gunman(30.0f, 180.0f), Gunman(30.0f, -90.0f)},
+       std::nullopt,
+       {kForward, true, -1.0f},
+       {kForward, true, -1.0f}},
+      {"most of them off to the right: every other frame faces away from them, firing only between",
+       {Gunman(10.0f, 0.0f), Gunman(40.0f, 90.0f), Gunman(40.0f, 100.0f)},
+       std::nullopt,
+       {from_right, false, -1.0f},
+       {kForward, true, -1.0f}},
+      {"the way to run close to the aim line is run without turning away",
+       {Gunman(10.0f, 0.0f), Gunman(40.0f, 10.0f)},
+       std::nullopt,
+       {kForward, true, -1.0f},
+       {kForward, true, -1.0f}},
+      {"an animal near: the run goes to it, forwards",
+       {Gunman(10.0f, 0.0f)},
+       Gunman(10.0f, -60.0f),
+       {Gunman(1.0f, -60.0f), false, 1.0f},
+       {kForward, true, 1.0f}},
+      {"an animal beyond 20 m does not count",
+       {Gunman(10.0f, 0.0f)},
+       Gunman(21.0f, -60.0f),
+       {kForward, true, -1.0f},
+       {kForward, true, -1.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bot::Gunfight fight;
+    fight.reset();
+    Vec3 forward = kForward;
+    for (const Frame& expected : {c.first, c.second}) {
+      const bot::Gunfight::Move move = fight.plan_instant(kAt, forward, c.gunmen, c.lure);
+      EXPECT_TRUE(SameDirection(move.aim, expected.faced)) << move.aim.x << ", " << move.aim.z;
+      EXPECT_EQ(move.fire, expected.fire);
+      EXPECT_EQ(move.vertical, expected.vertical);
+      forward = move.aim / std::hypot(move.aim.x, move.aim.z);
+    }
+  }
+  bot::Gunfight fight;
+  fight.reset();
+  EXPECT_EQ(fight.plan_instant(kAt, kForward, {}).vertical, 0.0f);
 }
 
 }  // namespace
