@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/world.h"
 #include "platform/physics/character_broadphase.h"
@@ -316,34 +317,42 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
   half_height = std::max(half_height, 0.0f);
   const Vec3 extent(radius, radius + half_height, radius);
   const Bounds swept{glm::min(center, center + delta) - extent, glm::max(center, center + delta) + extent};
-  // Boxes, balls and upright capsules are solved exactly; tilted ones go to Bullet's sweep.
-  const btCapsuleShape shape_bt(radius, 2.0f * half_height);
-  const btTransform from(btQuaternion::getIdentity(), to_bt(center));
-  const btTransform to(btQuaternion::getIdentity(), to_bt(center + delta));
-  SweepCallback fallback(ignore, to_bt(delta / length));
+  // Boxes, balls and upright capsules are solved exactly; tilted ones go to Bullet's sweep, whose
+  // shape and callback are made only for the first of those.
+  std::optional<btCapsuleShape> shape_bt;
+  std::optional<SweepCallback> fallback;
   ShapeCastHit best;
   const ColliderRecord* met = nullptr;
-  // Whether the collider is destroyed is asked only of one that would be met first.
+  Impl& w = *impl_;
+  const bool may_be_destroyed = w.world.components_await_destruction();
+  // Filled in whole by every hit, so one serves every test.
+  ShapeCastHit cast;
+  // Whether the collider is destroyed is asked only of one that would be met first, and only while
+  // some collider may be.
   auto test = [&](const ColliderShape& shape, const ColliderRecord& r) {
-    ShapeCastHit cast;
     switch (capsule_cast_shape(shape, center, radius, half_height, delta, cast)) {
       case ShapeCastResult::hit:
-        if ((!met || goes_first(cast.fraction, r, best.fraction, met)) && !r.collider->is_destroyed()) {
+        if ((!met || goes_first(cast.fraction, r, best.fraction, met)) &&
+            !(may_be_destroyed && r.collider->is_destroyed())) {
           best = cast;
           met = &r;
         }
         break;
       case ShapeCastResult::unsupported:
         if (r.collider->is_destroyed()) break;
-        btCollisionWorld::objectQuerySingle(&shape_bt, from, to, r.object.get(),
-                                            r.object->getCollisionShape(), r.object->getWorldTransform(),
-                                            fallback, 0.0f);
+        if (!fallback) {
+          shape_bt.emplace(radius, 2.0f * half_height);
+          fallback.emplace(ignore, to_bt(delta / length));
+        }
+        btCollisionWorld::objectQuerySingle(
+            &*shape_bt, btTransform(btQuaternion::getIdentity(), to_bt(center)),
+            btTransform(btQuaternion::getIdentity(), to_bt(center + delta)), r.object.get(),
+            r.object->getCollisionShape(), r.object->getWorldTransform(), *fallback, 0.0f);
         break;
       case ShapeCastResult::miss:
         break;
     }
   };
-  Impl& w = *impl_;
   if (w.blockers_gathered && w.blockers_ignore == ignore && w.blocker_bounds.contains(swept.min) &&
       w.blocker_bounds.contains(swept.max)) {
     for (const Blocker& b : w.blockers) {
@@ -358,11 +367,11 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
       if (e.owner != ignore) test(e.shape, *e.record);
     });
   }
-  if (fallback.record && (!met || fallback.m_closestHitFraction < best.fraction)) {
-    met = fallback.record;
-    best.fraction = fallback.m_closestHitFraction;
-    best.point = to_vec(fallback.point);
-    best.normal = glm::normalize(to_vec(fallback.normal));
+  if (fallback && fallback->record && (!met || fallback->m_closestHitFraction < best.fraction)) {
+    met = fallback->record;
+    best.fraction = fallback->m_closestHitFraction;
+    best.point = to_vec(fallback->point);
+    best.normal = glm::normalize(to_vec(fallback->normal));
   }
   if (!met) return false;
   if (hit) {
@@ -380,15 +389,17 @@ bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Co
   float limit = 1.0f;
   ShapeCastHit best;
   const ColliderRecord* met = nullptr;
+  Impl& w = *impl_;
+  const bool may_be_destroyed = w.world.components_await_destruction();
+  // Filled in whole by every hit, so one serves every test.
+  ShapeCastHit cast;
   const auto meet = [&](const ColliderShape& shape, const ColliderRecord& r) {
-    ShapeCastHit cast;
     if (!ray_cast_shape(shape, origin, delta, cast) || !goes_first(cast.fraction, r, limit, met)) return;
-    if (r.collider->is_destroyed()) return;
+    if (may_be_destroyed && r.collider->is_destroyed()) return;
     limit = cast.fraction;
     best = cast;
     met = &r;
   };
-  Impl& w = *impl_;
   visit_ray_leaves(*w.broadphase, to_bt(origin), to_bt(delta), limit, w.ray_stack,
                    [&](const btBroadphaseProxy& proxy) {
                      if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) meet(r->shape, *r);

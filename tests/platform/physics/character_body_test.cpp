@@ -147,6 +147,40 @@ TEST_F(CharacterBodyTest, AColliderDestroyedThisFrameNoLongerBlocks) {
   EXPECT_EQ(hero.collision_flags() & CharacterBody::collided_sides, 0u);
 }
 
+// Runs a function from its on_disable, which a destroyed component gets at the end of the frame.
+class OnDisable : public engine::Component {
+ public:
+  void on_disable() override {
+    if (action) action();
+  }
+  std::function<void()> action;
+};
+
+// The last hooks of what was destroyed alone run one after another; while they do, a collider
+// destroyed in the same frame whose own hook has not come yet must neither block nor be hit.
+TEST_F(CharacterBodyTest, AColliderWaitingForItsLastHooksNoLongerBlocks) {
+  CharacterBody& hero = character({0, skin, 0});
+  walk(hero, {0, 0, 0}, 2);
+  SceneObject& wall = box("Wall", {3.5f, 1, 0}, {1, 4, 10});
+  auto& physics = *world->system<engine::PhysicsWorld>();
+  auto* watcher = world->create_object("Watcher").add_component<OnDisable>();
+  bool ray_hit = true;
+  bool blocked = true;
+  watcher->action = [&] {
+    engine::SweepHit hit;
+    ray_hit = physics.solid_raycast({0, 1, 0}, {6, 0, 0}, &hero, &hit);
+    hero.move({5, 0, 0});
+    blocked = (hero.collision_flags() & CharacterBody::collided_sides) != 0;
+  };
+  // The watcher first, so its hook runs while the wall still waits for its own.
+  world->destroy(watcher);
+  world->destroy(wall.get_component<BoxCollider>());
+  world->tick();
+  EXPECT_FALSE(ray_hit);
+  EXPECT_FALSE(blocked);
+  EXPECT_NEAR(feet(hero).x, 5.0f, 1e-3f);
+}
+
 TEST_F(CharacterBodyTest, SlidesAlongAWallItMeetsAtAnAngle) {
   box("Wall", {3.5f, 1, 0}, {1, 4, 40});
   CharacterBody& hero = character({2, skin, 0});
