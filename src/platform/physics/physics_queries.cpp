@@ -53,14 +53,23 @@ bool enters(const btDbvtAabbMm& box, const btVector3& o, const btVector3& invers
   return true;
 }
 
-// Visits the broadphase leaves whose boxes the ray o + t d enters with t in [0, limit], nearer boxes
-// first; a visit may shorten `limit`, which prunes what is left.
+// Visits the broadphase leaves whose boxes the ray o + t d enters with t in [0, limit]; a visit may
+// shorten `limit`, which prunes what is left. Walking the trees, nearer boxes come first; when
+// `any_order` allows and the leaves are few, they are read in one pass instead (for the nearest hit,
+// whose choice on exact ties hangs on no order).
 template <typename Visit>
-void visit_ray_leaves(const btDbvtBroadphase& broadphase, const btVector3& o, const btVector3& d,
-                      float& limit, std::vector<RayStep>& stack, Visit&& visit) {
+void visit_ray_leaves(CharacterBroadphase& broadphase, const btVector3& o, const btVector3& d, float& limit,
+                      std::vector<RayStep>& stack, bool any_order, Visit&& visit) {
   btVector3 inverse;
   for (int i = 0; i < 3; ++i)
     inverse[i] = d[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / d[i];
+  if (const auto* leaves = any_order ? broadphase.few_tree_leaves() : nullptr) {
+    for (const CharacterBroadphase::TreeLeaf& leaf : *leaves) {
+      float t = 0.0f;
+      if (enters(leaf.volume, o, inverse, limit, t)) visit(*leaf.proxy);
+    }
+    return;
+  }
   for (const btDbvt& tree : broadphase.m_sets) {
     float t = 0.0f;
     if (!tree.m_root || !enters(tree.m_root->volume, o, inverse, limit, t)) continue;
@@ -249,7 +258,7 @@ bool PhysicsWorld::Impl::ray(const Vec3& origin, const Vec3& direction, float ma
     }
     found = true;
   };
-  visit_ray_leaves(*broadphase, to_bt(origin), to_bt(delta), limit, ray_stack,
+  visit_ray_leaves(*broadphase, to_bt(origin), to_bt(delta), limit, ray_stack, all == nullptr,
                    [&](const btBroadphaseProxy& proxy) {
                      if (!(proxy.m_collisionFilterGroup & query_groups)) return;
                      if (const ColliderRecord* r = record_of(&proxy)) meet(r->shape, *r);
@@ -400,7 +409,7 @@ bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Co
     best = cast;
     met = &r;
   };
-  visit_ray_leaves(*w.broadphase, to_bt(origin), to_bt(delta), limit, w.ray_stack,
+  visit_ray_leaves(*w.broadphase, to_bt(origin), to_bt(delta), limit, w.ray_stack, true,
                    [&](const btBroadphaseProxy& proxy) {
                      if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) meet(r->shape, *r);
                    });
