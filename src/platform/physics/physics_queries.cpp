@@ -167,6 +167,12 @@ const ColliderRecord* solid_candidate(const btBroadphaseProxy* proxy, const Comp
   return r && r->owner != ignore && r->collider != ignore ? r : nullptr;
 }
 
+// A character body is its own collider and its own owner, so a grid entry names its collider without
+// a read of its record (in a crowd, nearly always a miss of the cache).
+Collider* collider_of(const CharacterGrid::Entry& e) {
+  return const_cast<Collider*>(static_cast<const Collider*>(e.owner));
+}
+
 // What blocks a character: solid colliders other than those its body carries.
 bool blocks(const btBroadphaseProxy* proxy, const Component* ignore) {
   const ColliderRecord* r = solid_candidate(proxy, ignore);
@@ -306,12 +312,12 @@ void PhysicsWorld::begin_sweeps(const Bounds& bounds, const Component* ignore) {
   // Destroyed ones are left out by the casts (a collider never comes back from being destroyed).
   CandidateCallback gather([&](const btBroadphaseProxy& proxy) {
     if (const ColliderRecord* r = solid_candidate(&proxy, ignore))
-      w.blockers.push_back({r->bounds, r->shape, r});
+      w.blockers.push_back({r->bounds, r->shape, r, r->collider});
   });
   w.broadphase->tree_aabb_test(to_bt(bounds.min), to_bt(bounds.max), gather);
   // A character body is its own collider and owner.
   w.broadphase->characters().visit_box(bounds, [&](const CharacterGrid::Entry& e) {
-    if (e.owner != ignore) w.blockers.push_back({e.bounds, e.shape, e.record});
+    if (e.owner != ignore) w.blockers.push_back({e.bounds, e.shape, e.record, collider_of(e)});
   });
 }
 
@@ -338,13 +344,15 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
   ShapeCastHit cast;
   // Whether the collider is destroyed is asked only of one that would be met first, and only while
   // some collider may be.
-  auto test = [&](const ColliderShape& shape, const ColliderRecord& r) {
+  Collider* met_collider = nullptr;
+  auto test = [&](const ColliderShape& shape, const ColliderRecord& r, Collider* collider) {
     switch (capsule_cast_shape(shape, center, radius, half_height, delta, cast)) {
       case ShapeCastResult::hit:
         if ((!met || goes_first(cast.fraction, r, best.fraction, met)) &&
-            !(may_be_destroyed && r.collider->is_destroyed())) {
+            !(may_be_destroyed && collider->is_destroyed())) {
           best = cast;
           met = &r;
+          met_collider = collider;
         }
         break;
       case ShapeCastResult::unsupported:
@@ -365,26 +373,27 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
   if (w.blockers_gathered && w.blockers_ignore == ignore && w.blocker_bounds.contains(swept.min) &&
       w.blocker_bounds.contains(swept.max)) {
     for (const Blocker& b : w.blockers) {
-      if (swept.intersects(b.bounds)) test(b.shape, *b.record);
+      if (swept.intersects(b.bounds)) test(b.shape, *b.record, b.collider);
     }
   } else {
     CandidateCallback candidates([&](const btBroadphaseProxy& proxy) {
-      if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) test(r->shape, *r);
+      if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) test(r->shape, *r, r->collider);
     });
     w.broadphase->tree_aabb_test(to_bt(swept.min), to_bt(swept.max), candidates);
     w.broadphase->characters().visit_box(swept, [&](const CharacterGrid::Entry& e) {
-      if (e.owner != ignore) test(e.shape, *e.record);
+      if (e.owner != ignore) test(e.shape, *e.record, collider_of(e));
     });
   }
   if (fallback && fallback->record && (!met || fallback->m_closestHitFraction < best.fraction)) {
     met = fallback->record;
+    met_collider = met->collider;
     best.fraction = fallback->m_closestHitFraction;
     best.point = to_vec(fallback->point);
     best.normal = glm::normalize(to_vec(fallback->normal));
   }
   if (!met) return false;
   if (hit) {
-    hit->collider = met->collider;
+    hit->collider = met_collider;
     hit->point = best.point;
     hit->normal = best.normal;
     hit->distance = best.fraction * length;
@@ -402,23 +411,26 @@ bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Co
   const bool may_be_destroyed = w.world.components_await_destruction();
   // Filled in whole by every hit, so one serves every test.
   ShapeCastHit cast;
-  const auto meet = [&](const ColliderShape& shape, const ColliderRecord& r) {
+  Collider* met_collider = nullptr;
+  const auto meet = [&](const ColliderShape& shape, const ColliderRecord& r, Collider* collider) {
     if (!ray_cast_shape(shape, origin, delta, cast) || !goes_first(cast.fraction, r, limit, met)) return;
-    if (may_be_destroyed && r.collider->is_destroyed()) return;
+    if (may_be_destroyed && collider->is_destroyed()) return;
     limit = cast.fraction;
     best = cast;
     met = &r;
+    met_collider = collider;
   };
   visit_ray_leaves(*w.broadphase, to_bt(origin), to_bt(delta), limit, w.ray_stack, true,
                    [&](const btBroadphaseProxy& proxy) {
-                     if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) meet(r->shape, *r);
+                     if (const ColliderRecord* r = solid_candidate(&proxy, ignore))
+                       meet(r->shape, *r, r->collider);
                    });
   w.broadphase->characters().visit_ray(origin, delta, limit, [&](const CharacterGrid::Entry& e) {
-    if (e.owner != ignore) meet(e.shape, *e.record);
+    if (e.owner != ignore) meet(e.shape, *e.record, collider_of(e));
   });
   if (!met) return false;
   if (hit) {
-    hit->collider = met->collider;
+    hit->collider = met_collider;
     hit->point = best.point;
     hit->normal = best.normal;
     hit->distance = best.fraction * glm::length(delta);
