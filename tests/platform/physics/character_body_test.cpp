@@ -294,10 +294,13 @@ TEST_F(CharacterBodyTest, ClimbsAStepUpToItsStepOffsetButNotATallerOne) {
 TEST_F(CharacterBodyTest, WalksUpSlopesUnderItsLimitAndStandsOnThem) {
   struct Case {
     float degrees;
+    // Set after its first moves, under the default of 45 degrees.
+    float limit;
     bool climbs;
   };
-  for (const Case c : {Case{20.0f, true}, Case{40.0f, true}, Case{60.0f, false}}) {
-    SCOPED_TRACE(c.degrees);
+  for (const Case c : {Case{20.0f, 45.0f, true}, Case{40.0f, 45.0f, true}, Case{60.0f, 45.0f, false},
+                       Case{40.0f, 30.0f, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.degrees << " degrees, limit " << c.limit);
     world = content.make_world();
     SetUp();
     // A long plank turned about Z, its surface rising towards +x from about x = 1.
@@ -306,6 +309,8 @@ TEST_F(CharacterBodyTest, WalksUpSlopesUnderItsLimitAndStandsOnThem) {
                       0);
     box("Ramp", centre, {10, 1, 10}, {0, 0, c.degrees});
     CharacterBody& hero = character({-1, skin, 0});
+    walk(hero, {0, 0, 0}, 2);
+    hero.set_slope_limit(c.limit);
     walk(hero, {2, 0, 0}, 180);
     const float height = feet(hero).y;
     if (c.climbs) {
