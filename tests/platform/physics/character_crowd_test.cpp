@@ -221,9 +221,11 @@ TEST_F(CharacterCrowdTest, RaysAndSweepsThroughAMovingCrowdMeetWhatEachShapeSays
 class CharacterCrowdStaticsTest : public CharacterCrowdTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CharacterCrowdStaticsTest, QueriesFollowStaticBoxesThatMoveComeAndGo) {
-  for (int i = 0; i < GetParam(); ++i)
-    box("Post", {-30.0f + static_cast<float>(i % 10) * 6.0f, 1, 25.0f + static_cast<float>(i / 10)},
-        {1, 2, 1});
+  // Rows of ten posts, a metre apart, beyond where the crowd walks.
+  for (int i = 0; i < GetParam(); ++i) {
+    const int row = i / 10;
+    box("Post", {-30.0f + static_cast<float>(i % 10) * 6.0f, 1, 25.0f + static_cast<float>(row)}, {1, 2, 1});
+  }
   crowd(120, 16.0f);
   SceneObject& crate = colliders[1]->object();
   for (int frame = 0; frame < 60; ++frame) {
