@@ -39,6 +39,8 @@ std::vector<const Item*> RectsAt(const UiDrawList& list, const ScreenRect& rect)
     if (item.kind == UiDrawList::Kind::rect && item.rect == rect) found.push_back(&item);
   return found;
 }
+// The items point into the list: it must outlive them.
+std::vector<const Item*> RectsAt(UiDrawList&& list, const ScreenRect& rect) = delete;
 
 const Item* TextOf(const UiDrawList& list, const std::string& text) {
   const auto found = std::find_if(list.items.begin(), list.items.end(), [&](const Item& item) {
@@ -336,10 +338,12 @@ TEST_F(UiDrawListTest, TheMissionFireButtonShowsOnceAWeaponIsHeld) {
   world().run_frames(3);
   ASSERT_EQ(world().content_error_count(), 0);
   const ScreenRect fire{1620, 700, 240, 240};
-  EXPECT_TRUE(RectsAt(Gather(), fire).empty());
+  const UiDrawList unarmed = Gather();
+  EXPECT_TRUE(RectsAt(unarmed, fire).empty());
   GameModel::EquipWeapon(WeaponType::Shotgun);
   world().run_frames(1);
-  EXPECT_EQ(RectsAt(Gather(), fire).size(), 1u);
+  const UiDrawList armed = Gather();
+  EXPECT_EQ(RectsAt(armed, fire).size(), 1u);
 }
 
 // The hurt flash is the blood picture at full strength: drawn in the colour its sprite stands for,
@@ -351,8 +355,8 @@ TEST_F(UiDrawListTest, TheHurtFlashIsARedHazeInBothHuds) {
     // Past the loading overlay's fade.
     world().run_frames(180);
     const ScreenRect screen{0, 0, 1920, 1080};
-    const auto quiet = RectsAt(Gather(), screen);
-    for (const Item* item : quiet)
+    const UiDrawList before = Gather();
+    for (const Item* item : RectsAt(before, screen))
       EXPECT_EQ(item->color.a, 0.0f) << "no flash before a hit";
     GameModel::DamagePlayer(0.01f);
     world().run_frames(1);
@@ -379,7 +383,8 @@ TEST_F(UiDrawListTest, AnImageIsTintedOnlyBySpritesThatGiveAColour) {
     image->set_rect(rect);
     image->set_sprite(sprite);
     world().run_frames(1);
-    const auto found = RectsAt(Gather(), rect);
+    const UiDrawList list = Gather();
+    const auto found = RectsAt(list, rect);
     ASSERT_EQ(found.size(), 1u);
     const engine::Color expected =
         std::string(sprite) == "Effects/BloodScreen"
