@@ -65,7 +65,7 @@ int HeadlessRunner::run(std::ostream& out) {
          !(options_.all && !report.past_bound().empty())) {
     if (scripted_play) {
       // The index is the one the coming frame samples input with, as the scripted source is asked.
-      script.tap(world, world.time().frame_count() + 1);
+      script.point(world, world.time().frame_count() + 1);
     } else {
       bot.before_frame(world);
     }

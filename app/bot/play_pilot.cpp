@@ -21,7 +21,10 @@ constexpr float direct_range = 5.0f;
 // Enemies of the asked kind are fought from this far; nearer ones come to the player anyway.
 constexpr float hunt_range = 16.0f;
 // Gunmen shoot from afar: one this near (metres) is fought first.
-constexpr float gunman_range = 60.0f;
+constexpr float gunman_range = 30.0f;
+// In a fight, the gunmen this near (metres) count for whom to face and which way to run: those
+// farther off arrive later, but a run towards them meets them sooner.
+constexpr float run_range = 60.0f;
 const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
 // Against a gunman the aim turns briskly, at full stick from this far off (radians): he falls in a
 // few shots once held.
@@ -131,7 +134,7 @@ std::vector<engine::Vec3> PlayPilot::gunmen_near(const engine::World& world, con
   std::vector<engine::Vec3> near;
   for (const engine::SceneObject* object : world.find_objects_with_tag("Enemy")) {
     const engine::Vec3 position = object->transform().position();
-    if (gunmen.wants_enemy(object->name()) && ground_distance(at, position) < gunman_range)
+    if (gunmen.wants_enemy(object->name()) && ground_distance(at, position) < run_range)
       near.push_back(position);
   }
   return near;

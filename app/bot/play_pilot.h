@@ -63,7 +63,7 @@ class PlayPilot {
   // Of the kind given, or of any kind for none.
   Target nearest_enemy(const engine::World& world, const engine::Vec3& from, const ObjectiveGoal* kind) const;
   bool avoided(const engine::Vec3& position) const;
-  // Gunmen near enough to fight.
+  // Gunmen near enough to count in a fight.
   std::vector<engine::Vec3> gunmen_near(const engine::World& world, const engine::Vec3& at) const;
   // In a rescue fought against gunmen alone, the animal whose place on the aim line decides which way
   // the bot runs: the gunmen close in within seconds, and every animal met before counts. Where other

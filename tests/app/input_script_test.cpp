@@ -10,6 +10,8 @@
 #include "platform/core/world.h"
 #include "platform/input/scripted_input.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_scroll_view.h"
+#include "support/engine/scroll_list_world.h"
 #include "support/engine/temp_dir.h"
 #include "support/engine/test_world.h"
 
@@ -35,6 +37,12 @@ TEST(InputScript, AFaultyLineIsNamedWithWhatIsWrong) {
       {"{\"from\": 5, \"button\": \"\"}", "line 2: \"button\" must be a name"},
       {"{\"from\": 5, \"axis\": \"Vertical\"}", "line 2: an axis needs a \"value\""},
       {"{\"from\": 5, \"tap\": [1]}", "line 2: \"tap\" must be a point [x, y]"},
+      {"{\"from\": 5, \"wheel\": [1, 2]}", "line 2: \"wheel\" must be [x, y, notches]"},
+      {"{\"from\": 5, \"wheel\": [1, 2, \"up\"]}", "line 2: \"wheel\" must be [x, y, notches]"},
+      {"{\"from\": 5, \"to\": 9, \"drag\": [[1, 2]]}", "line 2: \"drag\" must be two points"},
+      {"{\"from\": 5, \"to\": 9, \"drag\": [[100, 100], [100, 112]]}",
+       "line 2: a drag must move more than 12 pixels"},
+      {"{\"from\": 5, \"tap\": [1, 2], \"wheel\": [1, 2, 3]}", "line 2: an entry has exactly one of"},
   };
   TempDir dir;
   for (const FaultCase& c : cases) {
@@ -89,10 +97,40 @@ TEST(InputScript, EntriesHoldOverTheirFramesAndTapsPressWhatIsThere) {
   button->set_rect({100, 100, 50, 50});
   int clicks = 0;
   button->on_click().add_listener([&] { ++clicks; });
-  script.tap(*world, 5);
+  script.point(*world, 5);
   EXPECT_EQ(clicks, 0);
-  script.tap(*world, 6);
+  script.point(*world, 6);
   EXPECT_EQ(clicks, 1);
+}
+
+// Headless, a wheel turn scrolls the list under its point before its frame, by the window's step a
+// notch; a drag scrolls it along with the pointer's even steps, frame by frame, as the window's mouse
+// does once the press has moved past the threshold.
+TEST(InputScript, WheelsAndDragsScrollTheListUnderThemHeadless) {
+  TempDir dir;
+  const auto file = dir.write("script.jsonl",
+                              "{\"from\": 3, \"wheel\": [200, 200, -2]}\n"
+                              "{\"from\": 10, \"to\": 14, \"drag\": [[200, 250], [200, 130]]}\n");
+  std::ostringstream out;
+  InputScript script;
+  ASSERT_TRUE(script.load(file, out)) << out.str();
+  ScrollListWorld shown;
+  engine::World* world = shown.world.get();
+  const auto* list = shown.list;
+  const auto offset_after = [&](std::int64_t frame) {
+    script.point(*world, frame);
+    return list->content_offset().y;
+  };
+  EXPECT_FLOAT_EQ(offset_after(2), 0.0f);
+  EXPECT_FLOAT_EQ(offset_after(3), -160.0f);
+  EXPECT_FLOAT_EQ(offset_after(4), -160.0f);
+  EXPECT_FLOAT_EQ(offset_after(10), -160.0f) << "pressed, not moved yet";
+  // 30 pixels up a frame.
+  EXPECT_FLOAT_EQ(offset_after(11), -190.0f);
+  EXPECT_FLOAT_EQ(offset_after(12), -220.0f);
+  EXPECT_FLOAT_EQ(offset_after(13), -250.0f);
+  EXPECT_FLOAT_EQ(offset_after(14), -280.0f);
+  EXPECT_FLOAT_EQ(offset_after(15), -280.0f) << "let go";
 }
 
 }  // namespace

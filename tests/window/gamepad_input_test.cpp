@@ -5,11 +5,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_scroll_view.h"
 #include "platform/ui/ui_selection.h"
+#include "support/engine/scroll_list_world.h"
 #include "support/engine/test_world.h"
 #include "support/game/game_fixture.h"
 
@@ -215,6 +218,33 @@ TEST_F(GamepadOnTheMap, TheFirstMissionIsSelectedAndAOpensIt) {
   Frame(pad);
   EXPECT_TRUE(Shown("MissionObjectives"));
   world().set_input_source(nullptr);
+}
+
+// Walking the shared list of six rows down with the d-pad scrolls each row selected fully into view,
+// and walking back up scrolls back.
+TEST_F(GamepadMapping, TheDpadScrollsTheSelectedRowIntoView) {
+  ScrollListWorld shown;
+  world = std::move(shown.world);
+  const auto* list = shown.list;
+  const auto press = [&](bool GamepadState::*button) {
+    GamepadState pad;
+    pad.*button = true;
+    Fill({pad});
+    Fill({GamepadState{}});
+    return list->content_offset().y;
+  };
+  press(&GamepadState::dpad_down);
+  EXPECT_EQ(world->system<engine::UiSelection>()->current_selected()->name(), "Row0");
+  // Row k is at rest at 100 + 100k; the viewport ends at 300.
+  EXPECT_FLOAT_EQ(press(&GamepadState::dpad_down), 0.0f) << "Row1 is in view";
+  EXPECT_FLOAT_EQ(press(&GamepadState::dpad_down), -100.0f) << "Row2";
+  EXPECT_FLOAT_EQ(press(&GamepadState::dpad_down), -200.0f) << "Row3";
+  EXPECT_FLOAT_EQ(press(&GamepadState::dpad_down), -300.0f) << "Row4";
+  EXPECT_FLOAT_EQ(press(&GamepadState::dpad_down), -400.0f) << "Row5";
+  EXPECT_FLOAT_EQ(press(&GamepadState::dpad_down), -400.0f) << "nothing below Row5";
+  EXPECT_FLOAT_EQ(press(&GamepadState::dpad_up), -400.0f) << "Row4 is in view";
+  EXPECT_FLOAT_EQ(press(&GamepadState::dpad_up), -300.0f) << "Row3";
+  EXPECT_EQ(world->system<engine::UiSelection>()->current_selected()->name(), "Row3");
 }
 
 }  // namespace

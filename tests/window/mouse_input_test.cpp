@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "gameplay/player/stickman_controller.h"
@@ -11,9 +12,11 @@
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_scroll_view.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_toggle.h"
 #include "platform/window/screen_mapping.h"
+#include "support/engine/scroll_list_world.h"
 #include "support/engine/test_world.h"
 #include "support/game/hud_play_fixture.h"
 
@@ -231,6 +234,102 @@ TEST_P(MouseOnTheHud, TheFireButtonAndTheEmptyRightHalfFireAndTheRightButtonTurn
   EXPECT_NEAR(std::abs(Yaw()), 180.0f, 0.05f);
   Frame(0.70f);
   EXPECT_NEAR(std::abs(Yaw()), 180.0f, 0.05f) << "held, it turns once";
+}
+
+// The shared list of six rows in a 200-pixel viewport (y 100 to 300), under the mouse.
+class MouseOnAList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 6; ++i) {
+      auto* row = world->find_object("Row" + std::to_string(i))->get_component<engine::UiButton>();
+      row->on_click().add_listener([this, i] { clicked += "Row" + std::to_string(i) + " "; });
+    }
+  }
+  // One frame's mouse at a virtual point: the pointer there, the left button's events there.
+  void Frame(Vec2 at, const std::vector<bool>& downs = {}) {
+    std::vector<MouseEvent> events;
+    for (const bool down : downs)
+      events.push_back({left, down, half.to_window(at)});
+    mouse.point(half, half.to_window(at));
+    mouse.apply(*world, half, events);
+  }
+  float Offset() const { return list->content_offset().y; }
+
+  ScrollListWorld shown;
+  engine::World* world = shown.world.get();
+  engine::UiScrollView* list = shown.list;
+  MouseInput mouse;
+  std::string clicked;
+};
+
+// A notch of the wheel scrolls the list under the pointer by the wheel step, down for a turn towards
+// the person and up for one away; over no list it scrolls nothing.
+TEST_F(MouseOnAList, TheWheelScrollsTheListUnderThePointer) {
+  Frame({200, 200});
+  mouse.turn_wheel(*world, {0, -1});
+  EXPECT_FLOAT_EQ(Offset(), -MouseInput::wheel_step);
+  EXPECT_FLOAT_EQ(Offset(), -80.0f);
+  mouse.turn_wheel(*world, {0, -2});
+  EXPECT_FLOAT_EQ(Offset(), -240.0f);
+  mouse.turn_wheel(*world, {0, 1});
+  EXPECT_FLOAT_EQ(Offset(), -160.0f);
+  mouse.turn_wheel(*world, {0, -10});
+  EXPECT_FLOAT_EQ(Offset(), -400.0f) << "no further than the bottom end";
+  Frame({500, 200});
+  mouse.turn_wheel(*world, {0, 3});
+  EXPECT_FLOAT_EQ(Offset(), -400.0f) << "the pointer is off the list";
+}
+
+// A press on a row that moves no farther than the threshold is a click on the row; one that moves
+// farther drags the content with the pointer, even beyond the viewport, and clicks nothing.
+TEST_F(MouseOnAList, APressThatMovesPastTheThresholdDragsInsteadOfClicking) {
+  struct Case {
+    float moved;
+    float offset;
+    const char* clicked;
+  };
+  // Window points are half the virtual ones: 12 and 14 virtual pixels are 6 and 7 in the window.
+  const Case cases[] = {
+      {-12, 0, "Row1 "}, {-14, -14, ""}, {12, 0, "Row1 "}, {-150, -150, ""}, {-300, -300, ""}};
+  for (const Case& c : cases) {
+    list->scroll_to({0, 1});
+    clicked.clear();
+    Frame({200, 250}, {true});
+    Frame({200, 250 + c.moved / 2});
+    Frame({200, 250 + c.moved}, {false});
+    EXPECT_FLOAT_EQ(Offset(), c.offset) << "moved " << c.moved;
+    EXPECT_EQ(clicked, c.clicked) << "moved " << c.moved;
+  }
+  // Down from the top end the content stays: it is already there.
+  list->scroll_to({0, 1});
+  Frame({200, 150}, {true});
+  Frame({200, 250}, {false});
+  EXPECT_FLOAT_EQ(Offset(), 0.0f);
+  EXPECT_EQ(clicked, "");
+}
+
+// A button from outside the list drawn over it keeps its press: moving about before letting go over
+// it still clicks it, and the list stays.
+TEST_F(MouseOnAList, AButtonOverTheListFromElsewhereKeepsItsPress) {
+  auto* over = world->create_object("Over").add_component<engine::UiButton>();
+  over->set_rect({100, 250, 100, 40});
+  over->on_click().add_listener([this] { clicked += "Over "; });
+  Frame({150, 260}, {true});
+  Frame({150, 160});
+  Frame({150, 260}, {false});
+  EXPECT_EQ(clicked, "Over ");
+  EXPECT_FLOAT_EQ(Offset(), 0.0f);
+}
+
+// After a scroll the rows are pressed where they are drawn; the part of the list the viewport cuts
+// off takes no press, and a press on the list does not fire.
+TEST_F(MouseOnAList, ScrolledRowsArePressedWhereTheyAreDrawn) {
+  list->scroll_by({0, -250});
+  Frame({200, 140}, {true, false});
+  Frame({200, 350}, {true, false});
+  EXPECT_EQ(clicked, "Row2 ") << "Row2 is drawn at 50..150, Row3 at 150..250; y 350 is below the viewport";
+  EXPECT_EQ(MouseInput::press_at(*world, half, half.to_window({200, 290})), MouseInput::Press::widget);
 }
 
 }  // namespace

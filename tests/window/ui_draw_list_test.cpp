@@ -22,6 +22,8 @@
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_toggle.h"
 #include "platform/ui/world_text.h"
+#include "support/engine/scroll_list_world.h"
+#include "support/engine/test_world.h"
 #include "support/game/game_fixture.h"
 
 namespace fivezones::testing {
@@ -252,6 +254,35 @@ TEST_F(UiDrawListTest, ScrollViewsCutWhatLiesBelowThem) {
   EXPECT_FALSE(list.items[1].clip.has_value());
 }
 
+// A scrolled list's rows are drawn where its content stands, each cut to the viewport; a label
+// without a rect of its own lays out in its moved row, and one with a rect moves with the content.
+TEST(UiDrawListScroll, RowsAreDrawnWhereTheContentStands) {
+  ScrollListWorld shown;
+  engine::World* world = shown.world.get();
+  auto* list = shown.list;
+  auto* row2 = world->find_object("Row2");
+  world->create_object("Caption", row2).add_component<engine::UiLabel>()->set_text("2");
+  auto* note = world->create_object("Note", row2).add_component<engine::UiLabel>();
+  note->set_text("new");
+  note->set_rect({250, 300, 50, 20});
+  list->scroll_by({0, -150});
+  const UiDrawList drawn = UiDrawList::gather(*world);
+  const auto item = [&](const std::string& text, std::size_t nth) {
+    std::size_t seen = 0;
+    for (const auto& i : drawn.items)
+      if (i.text == text && seen++ == nth) return i;
+    ADD_FAILURE() << "no item " << nth << " \"" << text << "\"";
+    return UiDrawList::Item{};
+  };
+  // The rows' images, in order: Row2 is the third.
+  const UiDrawList::Item image = item("", 2);
+  EXPECT_EQ(image.rect, (ScreenRect{100, 150, 200, 100}));
+  ASSERT_TRUE(image.clip.has_value());
+  EXPECT_EQ(*image.clip, (ScreenRect{100, 100, 200, 200}));
+  EXPECT_EQ(item("2", 0).rect, (ScreenRect{100, 150, 200, 100}));
+  EXPECT_EQ(item("new", 0).rect, (ScreenRect{250, 150, 50, 20}));
+}
+
 // The immediate-mode buttons of the last pass come last, each with its caption over it.
 TEST_F(UiDrawListTest, ImmediateButtonsComeLastWithTheirCaptions) {
   Image(Object("Back"), {0, 0, 1, 1})->set_rect({0, 0, 1920, 1080});
@@ -309,6 +340,57 @@ TEST_F(UiDrawListTest, TheMissionFireButtonShowsOnceAWeaponIsHeld) {
   GameModel::EquipWeapon(WeaponType::Shotgun);
   world().run_frames(1);
   EXPECT_EQ(RectsAt(Gather(), fire).size(), 1u);
+}
+
+// The hurt flash is the blood picture at full strength: drawn in the colour its sprite stands for,
+// a red haze through which the play still shows, never a white sheet over it.
+TEST_F(UiDrawListTest, TheHurtFlashIsARedHazeInBothHuds) {
+  for (const char* scene : {"Survival", "GameLevels"}) {
+    SCOPED_TRACE(scene);
+    world().load_scene(scene);
+    // Past the loading overlay's fade.
+    world().run_frames(180);
+    const ScreenRect screen{0, 0, 1920, 1080};
+    const auto quiet = RectsAt(Gather(), screen);
+    for (const Item* item : quiet)
+      EXPECT_EQ(item->color.a, 0.0f) << "no flash before a hit";
+    GameModel::DamagePlayer(0.01f);
+    world().run_frames(1);
+    const UiDrawList list = Gather();
+    const auto flash = RectsAt(list, screen);
+    ASSERT_FALSE(flash.empty());
+    const engine::Color color = flash.back()->color;
+    EXPECT_GT(color.r, 2.0f * color.g);
+    EXPECT_GT(color.r, 2.0f * color.b);
+    EXPECT_GT(color.a, 0.2f);
+    EXPECT_LT(color.a, 0.6f);
+  }
+}
+
+// An image without a sprite, or whose sprite gives no colour, shows its own colour.
+TEST_F(UiDrawListTest, AnImageIsTintedOnlyBySpritesThatGiveAColour) {
+  const ScreenRect rect{10, 10, 50, 50};
+  for (const char* sprite : {"", "ObjectiveIcons/CollectGold", "Effects/BloodScreen"}) {
+    SCOPED_TRACE(sprite);
+    engine::SceneObject& canvas = Object("Canvas");
+    canvas.add_component<engine::UiCanvas>();
+    engine::SceneObject& object = Object("Picture", &canvas);
+    engine::UiImage* image = Image(object, engine::Color{0.5f, 1.0f, 1.0f, 1.0f});
+    image->set_rect(rect);
+    image->set_sprite(sprite);
+    world().run_frames(1);
+    const auto found = RectsAt(Gather(), rect);
+    ASSERT_EQ(found.size(), 1u);
+    const engine::Color expected =
+        std::string(sprite) == "Effects/BloodScreen"
+            ? engine::Color{0.5f * 176 / 255.0f, 16 / 255.0f, 16 / 255.0f, 102 / 255.0f}
+            : engine::Color{0.5f, 1.0f, 1.0f, 1.0f};
+    EXPECT_FLOAT_EQ(found[0]->color.r, expected.r);
+    EXPECT_FLOAT_EQ(found[0]->color.g, expected.g);
+    EXPECT_FLOAT_EQ(found[0]->color.a, expected.a);
+    world().destroy(&canvas);
+    world().run_frames(1);
+  }
 }
 
 }  // namespace

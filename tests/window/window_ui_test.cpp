@@ -11,6 +11,8 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_panel.h"
@@ -19,6 +21,7 @@
 #include "platform/window/frame_contents.h"
 #include "platform/window/frame_renderer.h"
 #include "platform/window/ui_renderer.h"
+#include "services/privacy_policy.h"
 #include "support/game/play_scene_fixture.h"
 
 namespace fivezones::testing {
@@ -186,6 +189,65 @@ TEST_F(WindowUiTest, AScrollViewCutsItsContentToItsViewport) {
   const auto red = [](const Sample& s) { return Near(s.color, {1, 0, 0, 1}); };
   EXPECT_EQ(Count(frame, [&](const Sample& s) { return red(s) && !Inside(viewport, s.x, s.y); }), 0);
   EXPECT_EQ(Count(frame, [&](const Sample& s) { return !red(s) && Inside(viewport, s.x, s.y); }), 0);
+}
+
+// In "Menu" with every level open, the last level's button (the only pure green one) is drawn where
+// the levels list's content has scrolled it and only inside the list's viewport: out of sight below
+// at first, at the top of its rest place less the scroll once scrolled to the end, cut at the
+// viewport's bottom edge part way.
+TEST_F(WindowUiTest, TheLevelsListIsDrawnWhereItHasScrolled) {
+  GameModel::SetLevelUnlocked(15);
+  // The first-run policy panel would cover the menu.
+  store().set_int(PrivacyPolicy::kAgreedStartPolicyKey, 1);
+  world().load_scene("Menu");
+  world().run_frames(2);
+  ASSERT_TRUE(engine::ui::press(world(), "LevelsButton"));
+  // The auto-scroll is over after 4 s.
+  world().run_frames(300);
+  auto* list = world().find_object("LevelsList")->get_component<engine::UiScrollView>();
+  const auto* level15 = world().find_object("Level15")->get_component<engine::UiButton>();
+  const ScreenRect viewport = list->rect();
+  const auto green = [](const Sample& s) { return s.color.r < 0.1f && s.color.g > 0.9f && s.color.b < 0.1f; };
+  // The top and bottom of the green drawn, and whether any lies outside the button or the viewport.
+  struct Drawn {
+    int count = 0;
+    int top = 1080;
+    int bottom = 0;
+    int astray = 0;
+  };
+  const auto drawn = [&] {
+    Drawn d;
+    const ScreenRect button = level15->screen_rect();
+    for (const Sample& s : Frame()) {
+      if (!green(s)) continue;
+      ++d.count;
+      d.top = std::min(d.top, s.y);
+      d.bottom = std::max(d.bottom, s.y);
+      if (!Inside(button, s.x, s.y) || !Inside(viewport, s.x, s.y)) ++d.astray;
+    }
+    return d;
+  };
+  EXPECT_EQ(drawn().count, 0) << "level 15 lies below the viewport";
+
+  list->scroll_by({0, -2000});
+  const float end_offset = list->content_offset().y;
+  EXPECT_FLOAT_EQ(end_offset, -800.0f) << "the content outgrows the viewport by 800 pixels";
+  const Drawn at_end = drawn();
+  EXPECT_GT(at_end.count, 200);
+  EXPECT_EQ(at_end.astray, 0);
+  EXPECT_NEAR(at_end.top, level15->rect().y + end_offset, step);
+  // The button's select frame lies over its bottom edge.
+  const float frame_top =
+      level15->object().find_child("SelectFrame")->get_component<engine::UiImage>()->rect().y + end_offset;
+  EXPECT_NEAR(at_end.bottom, frame_top, step);
+
+  // 150 pixels back up the button straddles the viewport's bottom edge: only the part above it shows.
+  list->scroll_by({0, 150});
+  const Drawn cut = drawn();
+  EXPECT_GT(cut.count, 50);
+  EXPECT_EQ(cut.astray, 0);
+  EXPECT_NEAR(cut.top, level15->rect().y + end_offset + 150, step);
+  EXPECT_NEAR(cut.bottom, viewport.y + viewport.height, step);
 }
 
 // In a mission the fire button's region takes its image's colour while a weapon is held; with none

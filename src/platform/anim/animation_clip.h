@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/anim/animation_curve.h"
 #include "platform/base/enum_names.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ struct AnimationEvent {
   std::string function;
 };
 
-// One clip of a clip animation, as content describes it. Nothing is sampled: the clip is its timing.
+// One clip of a clip animation, as content describes it: its timing, and the curves that move parts
+// of the object or of a figure beside it while it plays (none: the clip is its timing alone).
 struct AnimationClip {
   std::string name;
   float length = 1.0f;  // seconds, >= 0
@@ -32,6 +34,7 @@ struct AnimationClip {
   float speed = 1.0f;  // playback rate; 1 is real time, negative plays backwards
   int layer = 0;       // clips of one layer replace each other; layers play side by side
   std::vector<AnimationEvent> events;
+  std::vector<AnimationCurve> curves;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/anim/animation_system.h"
+#include "platform/anim/clip_pose.h"
 #include "platform/base/log.h"
 #include "platform/core/fields.h"
 #include "platform/core/world.h"
@@ -19,6 +20,21 @@ static void describe_entry(Fields& f, AnimationEvent& value) {
   f.field("function", value.function);
 }
 
+// Content form of one AnimationKey entry.
+static void describe_entry(Fields& f, AnimationKey& value) {
+  f.field("time", value.time);
+  f.field("value", value.value);
+}
+
+// Content form of one AnimationCurve entry.
+static void describe_entry(Fields& f, AnimationCurve& value) {
+  f.field("path", value.path);
+  f.field("property", value.property);
+  f.field("keys", value.keys);
+  if (value.path.empty()) f.report(f.where() + ".path", "a curve needs the path of what it moves");
+  if (value.keys.empty()) f.report(f.where() + ".keys", "a curve needs at least one key");
+}
+
 // Content form of one AnimationClip entry.
 static void describe_entry(Fields& f, AnimationClip& value) {
   f.field("name", value.name);
@@ -27,6 +43,7 @@ static void describe_entry(Fields& f, AnimationClip& value) {
   f.field("speed", value.speed);
   f.field("layer", value.layer);
   f.field("events", value.events);
+  f.field("curves", value.curves);
   if (value.name.empty()) f.report(f.where() + ".name", "a clip needs a name");
   if (value.length < 0.0f) {
     f.report(f.where() + ".length", "must not be negative");
@@ -98,6 +115,14 @@ ClipAnimation::ClipState& ClipAnimation::add_clip(AnimationClip data) {
     e.time = std::clamp(e.time, 0.0f, data.length);
   std::stable_sort(data.events.begin(), data.events.end(),
                    [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+  for (AnimationCurve& curve : data.curves) {
+    for (AnimationKey& key : curve.keys)
+      key.time = std::clamp(key.time, 0.0f, data.length);
+    std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                     [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
+  }
+  // The targets are found again at the next advance, this clip's among them.
+  if (!data.curves.empty()) pose_bound_ = false;
   auto state = std::make_unique<ClipState>();
   state->clip_ = std::move(data);
   states_.push_back(std::move(state));
@@ -223,8 +248,32 @@ void ClipAnimation::advance(float dt) {
     update_fade(*s, dt);
     if (s->enabled_) move_playhead(*s, dt * s->clip_.speed, fired);
   }
+  update_pose();
   // Handlers run after every clip has moved, so one that plays or stops clips sees a settled state.
   if (!fired.empty()) dispatch(fired);
+}
+
+void ClipAnimation::update_pose() {
+  if (pose_bound_) {
+    if (!pose_) return;
+  } else {
+    // Bound at the first advance, once the whole object and the figure beside it exist.
+    pose_bound_ = true;
+    std::vector<const AnimationClip*> clips;
+    for (const auto& s : states_)
+      clips.push_back(&s->clip_);
+    const bool any_curve =
+        std::any_of(clips.begin(), clips.end(), [](const AnimationClip* c) { return !c->curves.empty(); });
+    if (!any_curve) return;
+    if (!pose_) pose_ = std::make_unique<ClipPose>();
+    pose_->bind(object(), clips);
+    playheads_.resize(states_.size());
+  }
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    const ClipState& s = *states_[i];
+    playheads_[i] = ClipPose::Playhead{s.time_, s.enabled_ ? s.weight_ : 0.0f};
+  }
+  pose_->apply(playheads_);
 }
 
 void ClipAnimation::update_fade(ClipState& state, float dt) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/anim/animation_clip.h"
+#include "platform/anim/clip_pose.h"
 #include "platform/base/ref.h"
 #include "platform/core/component.h"
 
@@ -30,13 +31,16 @@ class AnimationEventReceiver {
 };
 
 // Clip animation ("Animation"): named clips, each with its own time, speed, wrap and layer. Playing a
-// clip replaces the other clips of its layer; clips of different layers play at once. Nothing is
-// drawn: the clip states are what tests and the game read. The animation system advances playback in
-// the frame's animate step, in scaled time.
+// clip replaces the other clips of its layer; clips of different layers play at once. The clip states
+// are what tests and the game read; a clip's curves also pose the parts they name (ClipPose) after
+// each advance, which is what a window shows. The animation system advances playback in the frame's
+// animate step, in scaled time.
 //
 // Content: { "type": "Animation", "default_clip": "Idle", "play_automatically": true,
 //   "clips": [ { "name": "Idle", "length": 1.5, "wrap": "loop", "speed": 1, "layer": 0,
-//                "events": [ { "time": 0.5, "function": "Step" } ] } ] }
+//                "events": [ { "time": 0.5, "function": "Step" } ],
+//                "curves": [ { "path": "../Figure/LegLeft", "property": "rotation",
+//                              "keys": [ { "time": 0, "value": [30, 0, 0] } ] } ] } ] }
 class ClipAnimation : public Component {
  public:
   // The playback state of one clip. Valid as long as its animation lives.
@@ -147,6 +151,7 @@ class ClipAnimation : public Component {
   static void collect_events(const ClipState& state, float from, float to, int sign,
                              std::vector<FiredEvent>& fired);
   void dispatch(const std::vector<FiredEvent>& fired);
+  void update_pose();
 
   std::vector<AnimationClip> clips_;  // as content lists them; states_ are built from them
   std::string default_clip_;
@@ -154,6 +159,10 @@ class ClipAnimation : public Component {
 
   std::vector<std::unique_ptr<ClipState>> states_;
   std::vector<Handler> handlers_;
+  // Made only for clips with curves; bound at the first advance after a clip with curves is added.
+  std::unique_ptr<ClipPose> pose_;
+  bool pose_bound_ = false;
+  std::vector<ClipPose::Playhead> playheads_;
   mutable std::set<std::string, std::less<>> reported_;
 };
 

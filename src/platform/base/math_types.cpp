@@ -1,6 +1,8 @@
 #include "platform/base/math_types.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 namespace {
@@ -53,6 +55,21 @@ Quat quat_look_rotation(const Vec3& forward, const Vec3& up) {
   right = glm::normalize(right);
   const Vec3 u = glm::cross(f, right);
   return glm::normalize(glm::quat_cast(glm::mat3(right, u, f)));
+}
+
+bool parse_hex_color(std::string_view text, Color& out) {
+  if (text.size() != 7 && text.size() != 9) return false;
+  if (text[0] != '#') return false;
+  float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
+    char* end = nullptr;
+    const std::string pair(text.substr(i, 2));
+    const long value = std::strtol(pair.c_str(), &end, 16);
+    if (end != pair.c_str() + 2) return false;
+    channels[c] = static_cast<float>(value) / 255.0f;
+  }
+  out = {channels[0], channels[1], channels[2], channels[3]};
+  return true;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
 
 namespace engine {
 
@@ -36,5 +37,9 @@ struct Color {
 
   friend bool operator==(const Color&, const Color&) = default;
 };
+
+// Reads "#RRGGBB" or "#RRGGBBAA" (hex digits; alpha 1 when left out). False, `out` untouched, for
+// anything else.
+bool parse_hex_color(std::string_view text, Color& out);
 
 }  // namespace engine

@@ -207,13 +207,39 @@ void ContentLibrary::load_sprite_names() {
     log::warn("content error in sprites/index.json: expected a list \"sprites\"");
     return;
   }
-  for (const auto& name : *sprites) {
-    if (name.is_string()) {
-      sprite_names_.insert(name.get<std::string>());
+  for (std::size_t i = 0; i < sprites->size(); ++i) {
+    const nlohmann::json& entry = (*sprites)[i];
+    if (entry.is_string()) {
+      sprite_names_.insert(entry.get<std::string>());
+      continue;
+    }
+    const auto name = entry.is_object() ? entry.find("name") : entry.end();
+    if (!entry.is_object() || name == entry.end() || !name->is_string()) {
+      log::warn(
+          "content error in sprites/index.json: sprites[{}] must be a name or {{\"name\": ..., \"color\": "
+          "...}}",
+          i);
+      continue;
+    }
+    sprite_names_.insert(name->get<std::string>());
+    const auto color = entry.find("color");
+    if (color == entry.end()) continue;
+    Color value;
+    if (color->is_string() && parse_hex_color(color->get<std::string>(), value)) {
+      sprite_colors_.emplace(name->get<std::string>(), value);
     } else {
-      log::warn("content error in sprites/index.json: sprite names must be strings");
+      log::warn(
+          "content error in sprites/index.json: sprites[{}].color: expected a colour \"#RRGGBB\" or "
+          "\"#RRGGBBAA\"",
+          i);
     }
   }
+}
+
+std::optional<Color> ContentLibrary::sprite_color(std::string_view name) const {
+  const auto found = sprite_colors_.find(name);
+  if (found == sprite_colors_.end()) return std::nullopt;
+  return found->second;
 }
 
 bool ContentLibrary::has_sprite(std::string_view name) const {

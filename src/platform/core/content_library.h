@@ -4,10 +4,13 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/base/math_types.h"
 
 namespace engine {
 
@@ -40,9 +43,13 @@ class ContentLibrary {
   // Every template resource path under content/templates, sorted.
   std::vector<std::string> template_paths() const;
 
-  // Named images (sprites/index.json lists them): the UI shows sprites by these names.
+  // Named images (sprites/index.json lists them): the UI shows sprites by these names. An entry is a
+  // name, or {"name": ..., "color": "#RRGGBBAA"}: the colour the picture is drawn in while there is
+  // no art for it (a display tints the image by it).
   bool has_sprite(std::string_view name) const;
   const std::set<std::string, std::less<>>& sprite_names() const { return sprite_names_; }
+  // The sprite's stand-in colour, if its entry gives one.
+  std::optional<Color> sprite_color(std::string_view name) const;
 
   // Any other JSON file under the content root ("localization/texts.json"), or null (logged).
   const nlohmann::json* data(std::string_view relative_path) const;
@@ -54,6 +61,7 @@ class ContentLibrary {
   std::filesystem::path root_;
   std::vector<std::string> scene_names_;
   std::set<std::string, std::less<>> sprite_names_;
+  std::map<std::string, Color, std::less<>> sprite_colors_;
   mutable std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
   mutable std::set<std::string, std::less<>> reported_missing_;
 };

@@ -47,21 +47,6 @@ FloatList read_floats(const nlohmann::json& j, float (&out)[N], std::size_t min_
   return FloatList::ok;
 }
 
-bool parse_hex_color(const std::string& text, Color& out) {
-  if (text.size() != 7 && text.size() != 9) return false;
-  if (text[0] != '#') return false;
-  float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-    char* end = nullptr;
-    const std::string pair = text.substr(i, 2);
-    const long value = std::strtol(pair.c_str(), &end, 16);
-    if (end != pair.c_str() + 2) return false;
-    channels[c] = static_cast<float>(value) / 255.0f;
-  }
-  out = {channels[0], channels[1], channels[2], channels[3]};
-  return true;
-}
-
 }  // namespace
 
 Fields::Fields(const nlohmann::json& source, LoadContext& context, SceneObject& self,

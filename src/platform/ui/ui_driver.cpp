@@ -8,6 +8,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_scroll_view.h"
 #include "platform/ui/ui_selection.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_toggle.h"
@@ -118,8 +119,7 @@ UiSelectable* widget_at(World& world, const Vec2& point) {
   UiSelectable* hit = nullptr;
   int hit_order = 0;
   for (UiSelectable* widget : world.find_all<UiSelectable>()) {
-    if (!widget->can_interact() || !widget->rect().contains(point) ||
-        !UiPanel::raycasts_allowed(widget->object()))
+    if (!widget->can_interact() || !widget->hit_by(point) || !UiPanel::raycasts_allowed(widget->object()))
       continue;
     // The widget drawn on top: the highest canvas, and the later object among equals.
     const int order = UiCanvas::sort_order_of(widget->object());
@@ -129,6 +129,31 @@ UiSelectable* widget_at(World& world, const Vec2& point) {
     }
   }
   return hit;
+}
+
+UiScrollView* scroll_view_at(World& world, const Vec2& point) {
+  UiScrollView* hit = nullptr;
+  int hit_order = 0;
+  for (UiScrollView* view : world.find_all<UiScrollView>()) {
+    const SceneObject& object = view->object();
+    if (!view->is_active_and_enabled() || !view->content() || !UiScrollView::in_view(object, point) ||
+        view->rect().empty() || !UiPanel::raycasts_allowed(object))
+      continue;
+    // The one drawn on top, as for widgets.
+    const int order = UiCanvas::sort_order_of(object);
+    if (!hit || order >= hit_order) {
+      hit = view;
+      hit_order = order;
+    }
+  }
+  return hit;
+}
+
+bool scroll(World& world, const Vec2& point, const Vec2& pixels) {
+  UiScrollView* view = scroll_view_at(world, point);
+  if (!view) return false;
+  view->scroll_by(pixels);
+  return true;
 }
 
 bool tap(World& world, const Vec2& point) {

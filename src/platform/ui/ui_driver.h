@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class UiScrollView;
 class UiSelectable;
 class World;
 
@@ -36,6 +37,12 @@ void click_gui(World& world, std::string_view label);
 // whose panels let touches through, the one drawn on top: on the canvas of the highest sort order, the
 // last in object order among those; null for none.
 UiSelectable* widget_at(World& world, const Vec2& point);
+// The scroll view with content whose viewport holds a virtual-screen point and whose panels let
+// touches through, the one drawn on top as for widget_at; null for none.
+UiScrollView* scroll_view_at(World& world, const Vec2& point);
+// Scrolls the scroll view at a virtual-screen point by `pixels` (see UiScrollView::scroll_by), as a
+// mouse wheel or a drag there does. False when no scroll view is there.
+bool scroll(World& world, const Vec2& point, const Vec2& pixels);
 // A tap at a virtual-screen point: presses the button there, or flips the toggle there. False when
 // nothing interactable is there.
 bool tap(World& world, const Vec2& point);

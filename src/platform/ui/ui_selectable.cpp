@@ -2,6 +2,7 @@
 
 #include "platform/core/fields.h"
 #include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_scroll_view.h"
 
 namespace engine {
 
@@ -14,6 +15,14 @@ void UiSelectable::describe(Fields& f) {
 
 bool UiSelectable::can_interact() const {
   return interactable_ && is_active_and_enabled() && UiPanel::interaction_allowed(object());
+}
+
+ScreenRect UiSelectable::screen_rect() const {
+  return UiScrollView::placed(object(), rect());
+}
+
+bool UiSelectable::hit_by(const Vec2& point) const {
+  return screen_rect().contains(point) && UiScrollView::in_view(object(), point);
 }
 
 void UiSelectable::notify_selected(bool selected) {

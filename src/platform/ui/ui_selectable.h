@@ -23,6 +23,11 @@ class UiSelectable : public Component {
   // Virtual-screen pixels; empty (the default) for a widget that touches cannot hit.
   ScreenRect rect() const { return ScreenRect::from_vec4(rect_); }
   void set_rect(const ScreenRect& rect) { rect_ = rect.to_vec4(); }
+  // The rect where it is drawn and touched now: moved with any scroll view's content it lies in.
+  ScreenRect screen_rect() const;
+  // Whether a touch at a virtual-screen point lands on it: inside its screen rect and inside the
+  // viewports of the scroll views it lies in.
+  bool hit_by(const Vec2& point) const;
 
   UiListeners<>& on_select() { return on_select_; }
   UiListeners<>& on_deselect() { return on_deselect_; }

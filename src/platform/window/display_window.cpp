@@ -90,6 +90,7 @@ void DisplayWindow::close() {
 bool DisplayWindow::poll() {
   if (!window_) return false;
   mouse_events_.clear();
+  wheel_ = {0.0f, 0.0f};
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0)
     take(event);
@@ -128,6 +129,12 @@ void DisplayWindow::take(const SDL_Event& event) {
       const auto button =
           event.button.button == SDL_BUTTON_LEFT ? MouseEvent::Button::left : MouseEvent::Button::right;
       mouse_events_.push_back({button, event.type == SDL_MOUSEBUTTONDOWN, mouse_position_});
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      // A flipped wheel (natural scrolling) reports its turns the other way round.
+      const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      wheel_ += Vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * sign;
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:
@@ -235,6 +242,27 @@ bool DisplayWindow::push_mouse_button(MouseEvent::Button button, Vec2 position, 
   event.button.clicks = 1;
   event.button.x = static_cast<int>(std::lround(position.x));
   event.button.y = static_cast<int>(std::lround(position.y));
+  return SDL_PushEvent(&event) == 1;
+}
+
+bool DisplayWindow::push_mouse_motion(Vec2 position) {
+  if (!window_) return false;
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.windowID = SDL_GetWindowID(window_);
+  event.motion.x = static_cast<int>(std::lround(position.x));
+  event.motion.y = static_cast<int>(std::lround(position.y));
+  return SDL_PushEvent(&event) == 1;
+}
+
+bool DisplayWindow::push_mouse_wheel(Vec2 turns) {
+  if (!window_) return false;
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.windowID = SDL_GetWindowID(window_);
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  event.wheel.x = static_cast<int>(std::lround(turns.x));
+  event.wheel.y = static_cast<int>(std::lround(turns.y));
   return SDL_PushEvent(&event) == 1;
 }
 

@@ -45,6 +45,9 @@ class DisplayWindow {
   Vec2 mouse_position() const { return mouse_position_; }
   // The mouse buttons' presses and releases since the poll before, in order.
   const std::vector<MouseEvent>& mouse_events() const { return mouse_events_; }
+  // The mouse wheel's turns since the poll before, in notches: positive y away from the person (up),
+  // positive x to the right.
+  Vec2 mouse_wheel() const { return wheel_; }
   // The game controllers plugged in, as read at the last poll, in the order they came.
   const std::vector<GamepadState>& gamepads() const { return gamepads_; }
 
@@ -62,6 +65,10 @@ class DisplayWindow {
   bool push_key(std::string_view name, bool down);
   // Puts a mouse button's press or release at a window point into the event queue.
   bool push_mouse_button(MouseEvent::Button button, Vec2 position, bool down);
+  // Puts a move of the pointer to a window point into the event queue.
+  bool push_mouse_motion(Vec2 position);
+  // Puts a turn of the mouse wheel (notches, as `mouse_wheel` counts them) into the event queue.
+  bool push_mouse_wheel(Vec2 turns);
 
  private:
   void close();
@@ -83,6 +90,7 @@ class DisplayWindow {
   std::set<std::string, std::less<>> held_keys_;
   Vec2 mouse_position_{0.0f, 0.0f};
   std::vector<MouseEvent> mouse_events_;
+  Vec2 wheel_{0.0f, 0.0f};
   // The instance ids of the open controllers (their events carry them), in the order plugged in.
   std::vector<int> controllers_;
   std::vector<GamepadState> gamepads_;

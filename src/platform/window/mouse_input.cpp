@@ -1,18 +1,33 @@
 #include "platform/window/mouse_input.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_scroll_view.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/screen_mapping.h"
 
 namespace engine {
 
+namespace {
+
+bool inside(const SceneObject& object, const SceneObject& ancestor) {
+  for (const SceneObject* at = &object; at; at = at->parent())
+    if (at == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
 MouseInput::Press MouseInput::press_at(World& world, const ScreenMapping& mapping, Vec2 window_point) {
   if (!mapping.on_screen(window_point)) return Press::nothing;
-  return ui::widget_at(world, mapping.to_virtual(window_point)) != nullptr ? Press::widget : Press::fire;
+  const Vec2 point = mapping.to_virtual(window_point);
+  const bool taken = ui::widget_at(world, point) != nullptr || ui::scroll_view_at(world, point) != nullptr;
+  return taken ? Press::widget : Press::fire;
 }
 
 void MouseInput::point(const ScreenMapping& mapping, Vec2 pointer) {
@@ -30,6 +45,30 @@ void MouseInput::apply(World& world, const ScreenMapping& mapping, const std::ve
     }
   }
   if (UiSlider* slider = dragged_slider_.get()) drag(*slider, pointer_);
+  follow(pointer_);
+}
+
+void MouseInput::turn_wheel(World& world, Vec2 turns) const {
+  if (turns == Vec2(0.0f, 0.0f)) return;
+  ui::scroll(world, pointer_, turns * wheel_step);
+}
+
+void MouseInput::follow(Vec2 virtual_point) {
+  UiScrollView* list = scrolled_.get();
+  if (!list) return;
+  if (!scrolling_) {
+    if (glm::length(virtual_point - scroll_from_) <= drag_threshold) return;
+    scrolling_ = true;
+    // A drag is a scroll, not a press: the button it went down on lets go without its click.
+    if (UiButton* button = held_button_.get()) {
+      held_button_.reset();
+      button->release();
+    }
+  }
+  const Vec2 moved = virtual_point - scroll_last_;
+  scroll_last_ = virtual_point;
+  // The content goes where the pointer goes: right shows more of the left end, down more of the top.
+  list->scroll_by({-moved.x, moved.y});
 }
 
 void MouseInput::press_left(World& world, const ScreenMapping& mapping, Vec2 window_point) {
@@ -38,8 +77,18 @@ void MouseInput::press_left(World& world, const ScreenMapping& mapping, Vec2 win
   if (press_at(world, mapping, window_point) == Press::nothing) return;
   const Vec2 point = mapping.to_virtual(window_point);
   UiSelectable* widget = ui::widget_at(world, point);
+  UiScrollView* list = ui::scroll_view_at(world, point);
+  // A widget over the list that is not one of its items (a slider, or one from elsewhere drawn over
+  // it) keeps the press to itself.
+  if (list && widget && (dynamic_cast<UiSlider*>(widget) || !inside(widget->object(), list->object())))
+    list = nullptr;
+  if (list) {
+    scrolled_ = list;
+    scroll_from_ = point;
+    scroll_last_ = point;
+  }
   if (!widget) {
-    firing_ = true;
+    firing_ = list == nullptr;
   } else if (auto* button = dynamic_cast<UiButton*>(widget)) {
     if (button->press_down()) held_button_ = button;
   } else if (auto* slider = dynamic_cast<UiSlider*>(widget)) {
@@ -53,6 +102,8 @@ void MouseInput::press_left(World& world, const ScreenMapping& mapping, Vec2 win
 UiButton* MouseInput::let_go() {
   firing_ = false;
   dragged_slider_.reset();
+  scrolled_.reset();
+  scrolling_ = false;
   UiButton* button = held_button_.get();
   held_button_.reset();
   return button && button->release() ? button : nullptr;
@@ -61,6 +112,7 @@ UiButton* MouseInput::let_go() {
 void MouseInput::release_left(World& world, const ScreenMapping& mapping, Vec2 window_point) {
   // A slider ends where it was let go.
   if (UiSlider* slider = dragged_slider_.get()) drag(*slider, mapping.to_virtual(window_point));
+  follow(mapping.to_virtual(window_point));
   UiButton* button = let_go();
   if (!button) return;
   // A click only when let go over the button it went down on, as on a touch screen.
@@ -69,7 +121,7 @@ void MouseInput::release_left(World& world, const ScreenMapping& mapping, Vec2 w
 }
 
 void MouseInput::drag(UiSlider& slider, Vec2 virtual_point) {
-  const ScreenRect rect = slider.rect();
+  const ScreenRect rect = slider.screen_rect();
   if (rect.empty() || !slider.can_interact()) return;
   slider.set_normalized_value(std::clamp((virtual_point.x - rect.x) / rect.width, 0.0f, 1.0f));
 }

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_scroll_view.h"
 #include "platform/ui/ui_selection.h"
 #include "platform/ui/ui_toggle.h"
 
@@ -18,7 +19,7 @@ bool selectable(const UiSelectable& widget) {
 }
 
 Vec2 centre(const UiSelectable& widget) {
-  const ScreenRect r = widget.rect();
+  const ScreenRect r = widget.screen_rect();
   return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
 }
 
@@ -55,6 +56,8 @@ bool SelectionNavigation::move(World& world, Vec2 direction) {
   }
   if (!best) return false;
   selection->set_selected(*best);
+  // A widget scrolled out of sight comes into view, as far as its scroll views can go.
+  UiScrollView::reveal(best->object(), best->rect());
   return true;
 }
 

@@ -14,7 +14,8 @@ class SelectionNavigation {
  public:
   // Selects the nearest widget from the selected one in `direction` (virtual screen, y downwards),
   // nearer the line of the direction first; with nothing selected (or the selected no longer taking
-  // input), the first widget that takes input. False when no widget is there to select.
+  // input), the first widget that takes input. The widget selected is scrolled fully into view
+  // within the scroll views it lies in. False when no widget is there to select.
   static bool move(World& world, Vec2 direction);
   // Taps the selected button, or flips the selected toggle. False when the selection is not one
   // that takes input.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "platform/core/content_library.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -68,6 +70,15 @@ Color faded(Color color, float alpha) {
   return color;
 }
 
+// An image's colour times the colour its sprite stands for, while the window draws no pictures.
+Color pictured(const UiImage& image) {
+  Color color = image.color();
+  if (image.sprite().empty()) return color;
+  const std::optional<Color> stand_in = image.world().content().sprite_color(image.sprite());
+  if (!stand_in) return color;
+  return {color.r * stand_in->r, color.g * stand_in->g, color.b * stand_in->b, color.a * stand_in->a};
+}
+
 Color shaded(Color color, float shade) {
   return {color.r * shade, color.g * shade, color.b * shade, color.a};
 }
@@ -107,17 +118,20 @@ class Walk {
     for (const UiPanel* panel : object.get_components<UiPanel>())
       if (panel->enabled()) above.alpha *= panel->alpha();
     if (above.alpha <= 0.0f) return;
-    if (const auto* scroll = enabled<UiScrollView>(object); scroll && !scroll->rect().empty())
-      above.clip = above.clip ? intersect(*above.clip, scroll->rect()) : scroll->rect();
+    if (const auto* scroll = enabled<UiScrollView>(object); scroll && !scroll->rect().empty()) {
+      // A scroll view inside another's content moves with it.
+      const ScreenRect view = UiScrollView::placed(object, scroll->rect());
+      above.clip = above.clip ? intersect(*above.clip, view) : view;
+    }
 
     const UiSelectable* widget = enabled<UiSelectable>(object);
     const UiImage* image = enabled<UiImage>(object);
     const UiLabel* label = enabled<UiLabel>(object);
     ScreenRect rect = above.rect;
     if (widget && !widget->rect().empty()) {
-      rect = widget->rect();
+      rect = widget->screen_rect();
     } else if (image && !image->rect().empty()) {
-      rect = image->rect();
+      rect = UiScrollView::placed(object, image->rect());
     } else if (above.slider && !above.rect.empty()) {
       rect = slider_part(above.rect, *above.slider, object.name());
     }
@@ -187,7 +201,7 @@ class Walk {
  private:
   void draw_image(const UiImage& image, const UiSelectable* widget, ScreenRect rect, const Above& above) {
     if (rect.empty()) return;
-    Color color = faded(image.color(), above.alpha);
+    Color color = faded(pictured(image), above.alpha);
     if (widget) color = tinted(color, *widget, selected_);
     rect.width *= image.fill_amount();
     add_rect(rect, color, above.clip);
@@ -202,8 +216,8 @@ class Walk {
   }
 
   void draw_label(const UiLabel& label, const ScreenRect& rect, const Above& above) {
-    ScreenRect box = label.rect();
-    if (box.empty()) box = rect.empty() ? whole_screen : rect;
+    ScreenRect box = UiScrollView::placed(label.object(), label.rect());
+    if (label.rect().empty()) box = rect.empty() ? whole_screen : rect;
     // An unknown name was said when the label was made; it lays out from the upper left.
     const TextAlignment alignment = TextAlignment::parse(label.alignment()).value_or(TextAlignment{});
     add_text(label.text(), box, static_cast<float>(label.font_size()), faded(label.color(), above.alpha),

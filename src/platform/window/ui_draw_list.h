@@ -21,7 +21,8 @@ class World;
 // children, later siblings over earlier ones. An object's widgets show at the product of the alphas of the
 // enabled panels on it and above it (a subtree at alpha 0 shows nothing), inside the viewport of any
 // scroll view above it. Each widget is drawn in its rectangle: its own (an image's or label's
-// "rect"), else its object's selectable's, else the nearest one above it. So an image fills its
+// "rect"), else its object's selectable's, else the nearest one above it, moved as far as the content
+// of a scroll view it lies in has scrolled. So an image fills its
 // button; under a slider, an image named "Fill" covers the slider's value from the left and one
 // named "Handle" is a square at the value; a toggle shows a box with a check mark while on; a button
 // is darkened while held, lightly while selected, and faded while it takes no input. A label lays its

@@ -14,6 +14,7 @@ void WindowInput::take(World& world, const DisplayWindow& window, const ScreenMa
 
 void WindowInput::after_frame(World& world, const DisplayWindow& window, const ScreenMapping& mapping) {
   mouse_.apply(world, mapping, window.mouse_events());
+  mouse_.turn_wheel(world, window.mouse_wheel());
 }
 
 void WindowInput::fill(InputFrame& frame, std::int64_t frame_index) {

@@ -20,8 +20,8 @@ class WindowInput : public InputSource {
   // controllers (whose d-pad and A act on the UI's selection now). The pointer is read through
   // `mapping`, the way the UI is drawn.
   void take(World& world, const DisplayWindow& window, const ScreenMapping& mapping);
-  // Acts on the mouse buttons' presses and releases of that poll, once the frame has run (see
-  // MouseInput::apply).
+  // Acts on the mouse buttons' presses and releases and the wheel's turns of that poll, once the
+  // frame has run (see MouseInput::apply).
   void after_frame(World& world, const DisplayWindow& window, const ScreenMapping& mapping);
   void fill(InputFrame& frame, std::int64_t frame_index) override;
 

@@ -37,8 +37,8 @@ struct Case {
 TEST(PlayPilotRescue, AnAnimalAheadTurnsTheRunOnlyAgainstGunmenAloneAndOnlyInARescue) {
   const std::vector<Case> cases = {
       {"rescue, gunmen alone: it runs on towards the animal", Seek::animals, 0.0f, 1.0f},
-      {"rescue, a zombie 59 m off: it backs away", Seek::animals, 59.0f, -1.0f},
-      {"rescue, a zombie 61 m off does not count", Seek::animals, 61.0f, 1.0f},
+      {"rescue, a zombie 29 m off: it backs away", Seek::animals, 29.0f, -1.0f},
+      {"rescue, a zombie 31 m off does not count", Seek::animals, 31.0f, 1.0f},
       {"not a rescue: it backs away", Seek::enemies, 0.0f, -1.0f},
   };
   TestContent content;
@@ -73,31 +73,57 @@ TEST(PlayPilotRescue, AnAnimalAheadTurnsTheRunOnlyAgainstGunmenAloneAndOnlyInARe
   }
 }
 
+// The pilot's first command in a survival with the HUD's fire button and look area, the player at the
+// origin facing +z among gunmen standing at `gunmen`.
+bot::PilotCommand FirstCommandAmongGunmen(TestContent& content, const std::vector<Vec3>& gunmen) {
+  std::unique_ptr<engine::World> world = content.make_world();
+  engine::SceneObject& player = world->create_object("Player");
+  player.set_tag("Player");
+  player.transform().set_forward({0.0f, 0.0f, 1.0f});
+  world->create_object("FireButton");
+  world->create_object("LookArea");
+  int index = 0;
+  for (const Vec3& at : gunmen) {
+    engine::SceneObject& gunman = world->create_object("EnemyGunIndex " + std::to_string(index++));
+    gunman.set_tag("Enemy");
+    gunman.transform().set_position(at);
+  }
+  world->tick();
+  bot::PlayPilot pilot;
+  pilot.begin(bot::ObjectiveGoal{Seek::survive, ""});
+  return pilot.step(*world);
+}
+
 // With the HUD's look area the pilot turns by the finger, not the stick, and the shot goes where the
 // frame's turn leaves the player: a gunman off to the side is fired at on the frame it turns to him.
 TEST(PlayPilotLookArea, TurnsWithTheFingerAndFiresWhereTheTurnLeavesIt) {
   TestContent content;
   for (const float degrees : {60.0f, -35.0f, 120.0f}) {
     SCOPED_TRACE(degrees);
-    std::unique_ptr<engine::World> world = content.make_world();
-    engine::SceneObject& player = world->create_object("Player");
-    player.set_tag("Player");
-    player.transform().set_forward({0.0f, 0.0f, 1.0f});
-    world->create_object("FireButton");
-    world->create_object("LookArea");
-    engine::SceneObject& gunman = world->create_object("EnemyGunIndex 0");
-    gunman.set_tag("Enemy");
-    gunman.transform().set_position(Off(8.0f, degrees));
-    world->tick();
-
-    bot::PlayPilot pilot;
-    pilot.begin(bot::ObjectiveGoal{Seek::survive, ""});
-    const bot::PilotCommand command = pilot.step(*world);
+    const bot::PilotCommand command = FirstCommandAmongGunmen(content, {Off(8.0f, degrees)});
     ASSERT_TRUE(command.look_turn.has_value());
     EXPECT_NEAR(*command.look_turn, degrees, 0.01f);
     EXPECT_EQ(command.horizontal, 0.0f) << "the stick does not turn as well";
     EXPECT_TRUE(command.fire);
     EXPECT_EQ(command.vertical, degrees < 90.0f ? -1.0f : 1.0f) << "it backs away from him";
+  }
+}
+
+// Gunmen out to 60 m count for the way to run: two far behind outweigh the near one ahead, and the
+// player runs at him, away from them.
+TEST(PlayPilotLookArea, GunmenOutTo60MetresCountForTheWayToRun) {
+  struct Far {
+    float distance;
+    float vertical;
+  };
+  TestContent content;
+  for (const Far far : {Far{55.0f, 1.0f}, Far{65.0f, -1.0f}}) {
+    SCOPED_TRACE(far.distance);
+    const bot::PilotCommand command = FirstCommandAmongGunmen(
+        content, {Off(10.0f, 0.0f), Off(far.distance, 180.0f), Off(far.distance, 175.0f)});
+    ASSERT_TRUE(command.look_turn.has_value());
+    EXPECT_NEAR(*command.look_turn, 0.0f, 0.01f) << "the near one is faced";
+    EXPECT_EQ(command.vertical, far.vertical);
   }
 }
 

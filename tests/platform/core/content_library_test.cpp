@@ -94,5 +94,23 @@ TEST(ContentLibrary, TemplatePathsThatLeaveTheFolderAreNotTemplates) {
   }
 }
 
+TEST(ContentLibrary, SpritesAreNamesOrNamesWithTheColourTheyAreDrawnIn) {
+  TempDir dir;
+  dir.write("content/scenes/index.json", R"({"scenes": []})");
+  dir.write("content/sprites/index.json", R"({"sprites": ["Plain", {"name": "Red", "color": "#FF000080"},
+      {"name": "Faded", "color": "red"}, {"color": "#FFFFFF"}, 7, {"name": "Opaque", "color": "#00FF00"}]})");
+  engine::LogCapture log;
+  engine::ContentLibrary library(dir.path() / "content");
+  EXPECT_THAT(library.sprite_names(), ::testing::ElementsAre("Faded", "Opaque", "Plain", "Red"));
+  EXPECT_EQ(library.sprite_color("Plain"), std::nullopt);
+  EXPECT_EQ(library.sprite_color("Red"), (engine::Color{1.0f, 0.0f, 0.0f, 128.0f / 255.0f}));
+  EXPECT_EQ(library.sprite_color("Opaque"), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+  // A colour that does not read leaves the sprite plain and says where.
+  EXPECT_EQ(library.sprite_color("Faded"), std::nullopt);
+  EXPECT_TRUE(log.contains("sprites/index.json: sprites[2].color: expected a colour")) << log.text();
+  EXPECT_TRUE(log.contains("sprites/index.json: sprites[3] must be a name")) << log.text();
+  EXPECT_TRUE(log.contains("sprites/index.json: sprites[4] must be a name")) << log.text();
+}
+
 }  // namespace
 }  // namespace fivezones::testing
