@@ -310,6 +310,11 @@ void World::destroy(Component* component) {
   anything_destroyed_ = true;
 }
 
+bool World::components_await_destruction() const {
+  // The batch holds them while their hooks run.
+  return !destroyed_components_.empty() || !destruction_batch_.empty();
+}
+
 void World::run_destruction() {
   // Hooks of the destroyed may destroy more; go on until nothing is left.
   while (!destroyed_components_.empty() || !destroyed_object_components_.empty()) {

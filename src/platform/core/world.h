@@ -152,6 +152,12 @@ class World {
   // Every object of the world, roots and children, destroyed ones included until released.
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
+  // Whether a component destroyed on its own (not with its object) still waits for its last hooks.
+  // Systems hear of a destroyed object at once and let go of its components then; a component
+  // destroyed alone stays with them until its on_disable or on_destroy. While this is false, no
+  // component a system still holds is destroyed, and systems need not ask each one.
+  bool components_await_destruction() const;
+
  private:
   friend class SceneObject;
   friend class Component;

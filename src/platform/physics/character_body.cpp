@@ -87,6 +87,7 @@ unsigned CharacterBody::move(const Vec3& delta) {
   if (!physics) return collided_none;
   const ColliderShape start = world_shape();
   Vec3 end = start.center;
+  refresh_slope();
   physics->begin_sweeps(reach(start, delta), this);
   flags_ = move_once(start, delta, is_grounded(), end);
   physics->end_sweeps();
@@ -111,17 +112,25 @@ bool CharacterBody::simple_move(const Vec3& speed) {
   return is_grounded();
 }
 
+void CharacterBody::refresh_slope() {
+  // The limit is a plain field (content sets it directly), so it is compared rather than watched.
+  if (slope_limit_ == slope_for_) return;
+  const float limit = glm::radians(std::clamp(slope_limit_, 0.0f, 89.0f));
+  slope_cos_ = std::cos(limit);
+  slope_tan_ = std::tan(limit);
+  slope_for_ = slope_limit_;
+}
+
 // Up by the step height (when grounded and walking), across with sliding, then down again onto what
 // is there: the usual three passes of a swept character.
 unsigned CharacterBody::move_once(const ColliderShape& start, const Vec3& delta, bool allow_step, Vec3& end) {
-  const float limit = glm::radians(std::clamp(slope_limit_, 0.0f, 89.0f));
   const float step = std::max(step_offset_, 0.0f);
   Pass pass{*active_physics(),
             *this,
             start.center,
             start.radius + std::max(skin_, 0.0f),
             start.half_height,
-            std::cos(limit),
+            slope_cos_,
             start.center.y - start.half_height - start.radius,
             step,
             {}};
@@ -160,10 +169,9 @@ bool CharacterBody::climbed_too_high(const Pass& pass, float gained, float along
 }
 
 float CharacterBody::step_lift(const ColliderShape& start, float along) const {
-  const float limit = glm::radians(std::clamp(slope_limit_, 0.0f, 89.0f));
   // Besides the step, enough lift to walk up the steepest allowed slope over this distance.
   return std::max(step_offset_, 0.0f) +
-         std::min(along * std::tan(limit), 2.0f * (start.radius + start.half_height));
+         std::min(along * slope_tan_, 2.0f * (start.radius + start.half_height));
 }
 
 Bounds CharacterBody::reach(const ColliderShape& start, const Vec3& delta) const {

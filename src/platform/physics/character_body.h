@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/physics/collider.h"
 
 namespace engine {
@@ -61,6 +63,8 @@ class CharacterBody : public Collider {
  private:
   struct Pass;
 
+  // The cosine and tangent of the slope limit, worked out again only when the limit changed.
+  void refresh_slope();
   unsigned move_once(const ColliderShape& start, const Vec3& delta, bool allow_step, Vec3& end);
   // The lift of a walking step over `along` metres: the step, and enough for the steepest slope allowed.
   float step_lift(const ColliderShape& start, float along) const;
@@ -81,6 +85,10 @@ class CharacterBody : public Collider {
   Vec3 velocity_{0.0f};
   // Vertical speed that simple_move builds up while falling, m/s.
   float fall_speed_ = 0.0f;
+  // The slope limit that slope_cos_ and slope_tan_ were worked out for (NaN: not yet).
+  float slope_for_ = std::numeric_limits<float>::quiet_NaN();
+  float slope_cos_ = 1.0f;
+  float slope_tan_ = 0.0f;
 };
 
 }  // namespace engine

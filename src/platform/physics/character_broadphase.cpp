@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// The most tree leaves read as a flat list rather than walked.
+constexpr int few_leaves = 64;
+
 // How far a proxy's box may stand past its collider's bounds: Bullet's contact margin and the room a
 // moving leaf's box is given (see setAabb), with some to spare.
 constexpr float box_slack = 0.25f;
@@ -51,6 +54,7 @@ btBroadphaseProxy* CharacterBroadphase::createProxy(const btVector3& aabb_min, c
                                                     btDispatcher* dispatcher) {
   const ColliderRecord* r = record_of(static_cast<const btCollisionObject*>(user));
   if (group != character_group_ || !r) {
+    tree_leaves_stale_ = true;
     btBroadphaseProxy* proxy =
         btDbvtBroadphase::createProxy(aabb_min, aabb_max, shape_type, user, group, mask, dispatcher);
     if (mask & character_group_) partners_.push_back(static_cast<btDbvtProxy*>(proxy));
@@ -73,6 +77,7 @@ btBroadphaseProxy* CharacterBroadphase::createProxy(const btVector3& aabb_min, c
 void CharacterBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   CharacterProxy* c = character(proxy);
   if (!c) {
+    tree_leaves_stale_ = true;
     const auto at = std::find(partners_.begin(), partners_.end(), proxy);
     if (at != partners_.end()) {
       *at = partners_.back();
@@ -91,6 +96,7 @@ void CharacterBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aab
                                   const btVector3& aabb_max, btDispatcher* dispatcher) {
   CharacterProxy* c = character(proxy);
   if (!c) {
+    tree_leaves_stale_ = true;
     btDbvtBroadphase::setAabb(proxy, aabb_min, aabb_max, dispatcher);
     return;
   }
@@ -129,8 +135,46 @@ void CharacterBroadphase::rayTest(const btVector3& from, const btVector3& to,
   grid_.visit_ray(origin, delta, 1.0f, [&](const CharacterGrid::Entry& e) { callback.process(proxy_of(e)); });
 }
 
+void CharacterBroadphase::tree_aabb_test(const btVector3& aabb_min, const btVector3& aabb_max,
+                                         btBroadphaseAabbCallback& callback) {
+  const std::vector<TreeLeaf>* leaves = few_tree_leaves();
+  if (!leaves) {
+    btDbvtBroadphase::aabbTest(aabb_min, aabb_max, callback);
+    return;
+  }
+  const btDbvtVolume box = btDbvtVolume::FromMM(aabb_min, aabb_max);
+  for (const TreeLeaf& leaf : *leaves) {
+    if (Intersect(leaf.volume, box)) callback.process(leaf.proxy);
+  }
+}
+
+const std::vector<CharacterBroadphase::TreeLeaf>* CharacterBroadphase::few_tree_leaves() {
+  if (m_sets[0].m_leaves + m_sets[1].m_leaves > few_leaves) return nullptr;
+  if (!tree_leaves_stale_) return &tree_leaves_;
+  tree_leaves_.clear();
+  // As Bullet's box test walks each tree: off the top of a stack, the first child pushed first.
+  std::vector<const btDbvtNode*> stack;
+  for (const btDbvt& tree : m_sets) {
+    if (tree.m_root) stack.push_back(tree.m_root);
+    while (!stack.empty()) {
+      const btDbvtNode* n = stack.back();
+      stack.pop_back();
+      if (n->isinternal()) {
+        stack.push_back(n->childs[0]);
+        stack.push_back(n->childs[1]);
+      } else {
+        tree_leaves_.push_back({n->volume, static_cast<btBroadphaseProxy*>(n->data)});
+      }
+    }
+  }
+  tree_leaves_stale_ = false;
+  return &tree_leaves_;
+}
+
 void CharacterBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+  // The step may have moved leaves from one tree to the other, with boxes made anew.
+  tree_leaves_stale_ = true;
   grid_.refit();
   for (btDbvtProxy* partner : partners_) {
     const btDbvtVolume& volume = partner->leaf->volume;

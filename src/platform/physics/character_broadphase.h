@@ -39,11 +39,19 @@ class CharacterBroadphase final : public btDbvtBroadphase {
 
   // The characters' shapes (as their records were last placed).
   const CharacterGrid& characters() const { return grid_; }
-  // The trees' own aabbTest, without the characters.
+  // The trees' own aabbTest, without the characters: the same leaves, in the same order.
   void tree_aabb_test(const btVector3& aabb_min, const btVector3& aabb_max,
-                      btBroadphaseAabbCallback& callback) {
-    btDbvtBroadphase::aabbTest(aabb_min, aabb_max, callback);
-  }
+                      btBroadphaseAabbCallback& callback);
+
+  // A leaf of the trees: its box and its proxy.
+  struct TreeLeaf {
+    btDbvtVolume volume;
+    btBroadphaseProxy* proxy = nullptr;
+  };
+  // The trees' leaves side by side while they are few (the static world of an arena), in the order
+  // Bullet's box test meets them; null when there are more, and queries walk the trees. Every query
+  // of a crowd meets the same few boxes: reading them in one pass costs less than walking nodes.
+  const std::vector<TreeLeaf>* few_tree_leaves();
 
  private:
   struct CharacterProxy;
@@ -57,6 +65,10 @@ class CharacterBroadphase final : public btDbvtBroadphase {
   std::vector<std::unique_ptr<CharacterProxy>> proxies_;
   // The proxies in the trees that pair with characters.
   std::vector<btDbvtProxy*> partners_;
+  // See few_tree_leaves; stale once a tree leaf was added, removed or moved, or a step moved leaves
+  // between the trees.
+  std::vector<TreeLeaf> tree_leaves_;
+  bool tree_leaves_stale_ = true;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/world.h"
 #include "platform/physics/character_broadphase.h"
@@ -52,14 +53,23 @@ bool enters(const btDbvtAabbMm& box, const btVector3& o, const btVector3& invers
   return true;
 }
 
-// Visits the broadphase leaves whose boxes the ray o + t d enters with t in [0, limit], nearer boxes
-// first; a visit may shorten `limit`, which prunes what is left.
+// Visits the broadphase leaves whose boxes the ray o + t d enters with t in [0, limit]; a visit may
+// shorten `limit`, which prunes what is left. Walking the trees, nearer boxes come first; when
+// `any_order` allows and the leaves are few, they are read in one pass instead (for the nearest hit,
+// whose choice on exact ties hangs on no order).
 template <typename Visit>
-void visit_ray_leaves(const btDbvtBroadphase& broadphase, const btVector3& o, const btVector3& d,
-                      float& limit, std::vector<RayStep>& stack, Visit&& visit) {
+void visit_ray_leaves(CharacterBroadphase& broadphase, const btVector3& o, const btVector3& d, float& limit,
+                      std::vector<RayStep>& stack, bool any_order, Visit&& visit) {
   btVector3 inverse;
   for (int i = 0; i < 3; ++i)
     inverse[i] = d[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / d[i];
+  if (const auto* leaves = any_order ? broadphase.few_tree_leaves() : nullptr) {
+    for (const CharacterBroadphase::TreeLeaf& leaf : *leaves) {
+      float t = 0.0f;
+      if (enters(leaf.volume, o, inverse, limit, t)) visit(*leaf.proxy);
+    }
+    return;
+  }
   for (const btDbvt& tree : broadphase.m_sets) {
     float t = 0.0f;
     if (!tree.m_root || !enters(tree.m_root->volume, o, inverse, limit, t)) continue;
@@ -157,6 +167,12 @@ const ColliderRecord* solid_candidate(const btBroadphaseProxy* proxy, const Comp
   return r && r->owner != ignore && r->collider != ignore ? r : nullptr;
 }
 
+// A character body is its own collider and its own owner, so a grid entry names its collider without
+// a read of its record (in a crowd, nearly always a miss of the cache).
+Collider* collider_of(const CharacterGrid::Entry& e) {
+  return const_cast<Collider*>(static_cast<const Collider*>(e.owner));
+}
+
 // What blocks a character: solid colliders other than those its body carries.
 bool blocks(const btBroadphaseProxy* proxy, const Component* ignore) {
   const ColliderRecord* r = solid_candidate(proxy, ignore);
@@ -248,7 +264,7 @@ bool PhysicsWorld::Impl::ray(const Vec3& origin, const Vec3& direction, float ma
     }
     found = true;
   };
-  visit_ray_leaves(*broadphase, to_bt(origin), to_bt(delta), limit, ray_stack,
+  visit_ray_leaves(*broadphase, to_bt(origin), to_bt(delta), limit, ray_stack, all == nullptr,
                    [&](const btBroadphaseProxy& proxy) {
                      if (!(proxy.m_collisionFilterGroup & query_groups)) return;
                      if (const ColliderRecord* r = record_of(&proxy)) meet(r->shape, *r);
@@ -296,12 +312,12 @@ void PhysicsWorld::begin_sweeps(const Bounds& bounds, const Component* ignore) {
   // Destroyed ones are left out by the casts (a collider never comes back from being destroyed).
   CandidateCallback gather([&](const btBroadphaseProxy& proxy) {
     if (const ColliderRecord* r = solid_candidate(&proxy, ignore))
-      w.blockers.push_back({r->bounds, r->shape, r});
+      w.blockers.push_back({r->bounds, r->shape, r, r->collider});
   });
   w.broadphase->tree_aabb_test(to_bt(bounds.min), to_bt(bounds.max), gather);
   // A character body is its own collider and owner.
   w.broadphase->characters().visit_box(bounds, [&](const CharacterGrid::Entry& e) {
-    if (e.owner != ignore) w.blockers.push_back({e.bounds, e.shape, e.record});
+    if (e.owner != ignore) w.blockers.push_back({e.bounds, e.shape, e.record, collider_of(e)});
   });
 }
 
@@ -316,57 +332,68 @@ bool PhysicsWorld::capsule_cast(const Vec3& center, float radius, float half_hei
   half_height = std::max(half_height, 0.0f);
   const Vec3 extent(radius, radius + half_height, radius);
   const Bounds swept{glm::min(center, center + delta) - extent, glm::max(center, center + delta) + extent};
-  // Boxes, balls and upright capsules are solved exactly; tilted ones go to Bullet's sweep.
-  const btCapsuleShape shape_bt(radius, 2.0f * half_height);
-  const btTransform from(btQuaternion::getIdentity(), to_bt(center));
-  const btTransform to(btQuaternion::getIdentity(), to_bt(center + delta));
-  SweepCallback fallback(ignore, to_bt(delta / length));
+  // Boxes, balls and upright capsules are solved exactly; tilted ones go to Bullet's sweep, whose
+  // shape and callback are made only for the first of those.
+  std::optional<btCapsuleShape> shape_bt;
+  std::optional<SweepCallback> fallback;
   ShapeCastHit best;
   const ColliderRecord* met = nullptr;
-  // Whether the collider is destroyed is asked only of one that would be met first.
-  auto test = [&](const ColliderShape& shape, const ColliderRecord& r) {
-    ShapeCastHit cast;
+  Impl& w = *impl_;
+  const bool may_be_destroyed = w.world.components_await_destruction();
+  // Filled in whole by every hit, so one serves every test.
+  ShapeCastHit cast;
+  // Whether the collider is destroyed is asked only of one that would be met first, and only while
+  // some collider may be.
+  Collider* met_collider = nullptr;
+  auto test = [&](const ColliderShape& shape, const ColliderRecord& r, Collider* collider) {
     switch (capsule_cast_shape(shape, center, radius, half_height, delta, cast)) {
       case ShapeCastResult::hit:
-        if ((!met || goes_first(cast.fraction, r, best.fraction, met)) && !r.collider->is_destroyed()) {
+        if ((!met || goes_first(cast.fraction, r, best.fraction, met)) &&
+            !(may_be_destroyed && collider->is_destroyed())) {
           best = cast;
           met = &r;
+          met_collider = collider;
         }
         break;
       case ShapeCastResult::unsupported:
         if (r.collider->is_destroyed()) break;
-        btCollisionWorld::objectQuerySingle(&shape_bt, from, to, r.object.get(),
-                                            r.object->getCollisionShape(), r.object->getWorldTransform(),
-                                            fallback, 0.0f);
+        if (!fallback) {
+          shape_bt.emplace(radius, 2.0f * half_height);
+          fallback.emplace(ignore, to_bt(delta / length));
+        }
+        btCollisionWorld::objectQuerySingle(
+            &*shape_bt, btTransform(btQuaternion::getIdentity(), to_bt(center)),
+            btTransform(btQuaternion::getIdentity(), to_bt(center + delta)), r.object.get(),
+            r.object->getCollisionShape(), r.object->getWorldTransform(), *fallback, 0.0f);
         break;
       case ShapeCastResult::miss:
         break;
     }
   };
-  Impl& w = *impl_;
   if (w.blockers_gathered && w.blockers_ignore == ignore && w.blocker_bounds.contains(swept.min) &&
       w.blocker_bounds.contains(swept.max)) {
     for (const Blocker& b : w.blockers) {
-      if (swept.intersects(b.bounds)) test(b.shape, *b.record);
+      if (swept.intersects(b.bounds)) test(b.shape, *b.record, b.collider);
     }
   } else {
     CandidateCallback candidates([&](const btBroadphaseProxy& proxy) {
-      if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) test(r->shape, *r);
+      if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) test(r->shape, *r, r->collider);
     });
     w.broadphase->tree_aabb_test(to_bt(swept.min), to_bt(swept.max), candidates);
     w.broadphase->characters().visit_box(swept, [&](const CharacterGrid::Entry& e) {
-      if (e.owner != ignore) test(e.shape, *e.record);
+      if (e.owner != ignore) test(e.shape, *e.record, collider_of(e));
     });
   }
-  if (fallback.record && (!met || fallback.m_closestHitFraction < best.fraction)) {
-    met = fallback.record;
-    best.fraction = fallback.m_closestHitFraction;
-    best.point = to_vec(fallback.point);
-    best.normal = glm::normalize(to_vec(fallback.normal));
+  if (fallback && fallback->record && (!met || fallback->m_closestHitFraction < best.fraction)) {
+    met = fallback->record;
+    met_collider = met->collider;
+    best.fraction = fallback->m_closestHitFraction;
+    best.point = to_vec(fallback->point);
+    best.normal = glm::normalize(to_vec(fallback->normal));
   }
   if (!met) return false;
   if (hit) {
-    hit->collider = met->collider;
+    hit->collider = met_collider;
     hit->point = best.point;
     hit->normal = best.normal;
     hit->distance = best.fraction * length;
@@ -380,25 +407,30 @@ bool PhysicsWorld::solid_raycast(const Vec3& origin, const Vec3& delta, const Co
   float limit = 1.0f;
   ShapeCastHit best;
   const ColliderRecord* met = nullptr;
-  const auto meet = [&](const ColliderShape& shape, const ColliderRecord& r) {
-    ShapeCastHit cast;
+  Impl& w = *impl_;
+  const bool may_be_destroyed = w.world.components_await_destruction();
+  // Filled in whole by every hit, so one serves every test.
+  ShapeCastHit cast;
+  Collider* met_collider = nullptr;
+  const auto meet = [&](const ColliderShape& shape, const ColliderRecord& r, Collider* collider) {
     if (!ray_cast_shape(shape, origin, delta, cast) || !goes_first(cast.fraction, r, limit, met)) return;
-    if (r.collider->is_destroyed()) return;
+    if (may_be_destroyed && collider->is_destroyed()) return;
     limit = cast.fraction;
     best = cast;
     met = &r;
+    met_collider = collider;
   };
-  Impl& w = *impl_;
-  visit_ray_leaves(*w.broadphase, to_bt(origin), to_bt(delta), limit, w.ray_stack,
+  visit_ray_leaves(*w.broadphase, to_bt(origin), to_bt(delta), limit, w.ray_stack, true,
                    [&](const btBroadphaseProxy& proxy) {
-                     if (const ColliderRecord* r = solid_candidate(&proxy, ignore)) meet(r->shape, *r);
+                     if (const ColliderRecord* r = solid_candidate(&proxy, ignore))
+                       meet(r->shape, *r, r->collider);
                    });
   w.broadphase->characters().visit_ray(origin, delta, limit, [&](const CharacterGrid::Entry& e) {
-    if (e.owner != ignore) meet(e.shape, *e.record);
+    if (e.owner != ignore) meet(e.shape, *e.record, collider_of(e));
   });
   if (!met) return false;
   if (hit) {
-    hit->collider = met->collider;
+    hit->collider = met_collider;
     hit->point = best.point;
     hit->normal = best.normal;
     hit->distance = best.fraction * glm::length(delta);

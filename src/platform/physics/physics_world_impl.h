@@ -104,6 +104,8 @@ struct Blocker {
   Bounds bounds;
   ColliderShape shape;
   const ColliderRecord* record = nullptr;
+  // The record's collider, kept here so that a test reads no record.
+  Collider* collider = nullptr;
 };
 
 // A broadphase node waiting to be looked at by a ray, with where the ray enters its box.

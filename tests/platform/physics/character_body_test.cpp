@@ -147,6 +147,40 @@ TEST_F(CharacterBodyTest, AColliderDestroyedThisFrameNoLongerBlocks) {
   EXPECT_EQ(hero.collision_flags() & CharacterBody::collided_sides, 0u);
 }
 
+// Runs a function from its on_disable, which a destroyed component gets at the end of the frame.
+class OnDisable : public engine::Component {
+ public:
+  void on_disable() override {
+    if (action) action();
+  }
+  std::function<void()> action;
+};
+
+// The last hooks of what was destroyed alone run one after another; while they do, a collider
+// destroyed in the same frame whose own hook has not come yet must neither block nor be hit.
+TEST_F(CharacterBodyTest, AColliderWaitingForItsLastHooksNoLongerBlocks) {
+  CharacterBody& hero = character({0, skin, 0});
+  walk(hero, {0, 0, 0}, 2);
+  SceneObject& wall = box("Wall", {3.5f, 1, 0}, {1, 4, 10});
+  auto& physics = *world->system<engine::PhysicsWorld>();
+  auto* watcher = world->create_object("Watcher").add_component<OnDisable>();
+  bool ray_hit = true;
+  bool blocked = true;
+  watcher->action = [&] {
+    engine::SweepHit hit;
+    ray_hit = physics.solid_raycast({0, 1, 0}, {6, 0, 0}, &hero, &hit);
+    hero.move({5, 0, 0});
+    blocked = (hero.collision_flags() & CharacterBody::collided_sides) != 0;
+  };
+  // The watcher first, so its hook runs while the wall still waits for its own.
+  world->destroy(watcher);
+  world->destroy(wall.get_component<BoxCollider>());
+  world->tick();
+  EXPECT_FALSE(ray_hit);
+  EXPECT_FALSE(blocked);
+  EXPECT_NEAR(feet(hero).x, 5.0f, 1e-3f);
+}
+
 TEST_F(CharacterBodyTest, SlidesAlongAWallItMeetsAtAnAngle) {
   box("Wall", {3.5f, 1, 0}, {1, 4, 40});
   CharacterBody& hero = character({2, skin, 0});
@@ -260,10 +294,13 @@ TEST_F(CharacterBodyTest, ClimbsAStepUpToItsStepOffsetButNotATallerOne) {
 TEST_F(CharacterBodyTest, WalksUpSlopesUnderItsLimitAndStandsOnThem) {
   struct Case {
     float degrees;
+    // Set after its first moves, under the default of 45 degrees.
+    float limit;
     bool climbs;
   };
-  for (const Case c : {Case{20.0f, true}, Case{40.0f, true}, Case{60.0f, false}}) {
-    SCOPED_TRACE(c.degrees);
+  for (const Case c : {Case{20.0f, 45.0f, true}, Case{40.0f, 45.0f, true}, Case{60.0f, 45.0f, false},
+                       Case{40.0f, 30.0f, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.degrees << " degrees, limit " << c.limit);
     world = content.make_world();
     SetUp();
     // A long plank turned about Z, its surface rising towards +x from about x = 1.
@@ -272,6 +309,8 @@ TEST_F(CharacterBodyTest, WalksUpSlopesUnderItsLimitAndStandsOnThem) {
                       0);
     box("Ramp", centre, {10, 1, 10}, {0, 0, c.degrees});
     CharacterBody& hero = character({-1, skin, 0});
+    walk(hero, {0, 0, 0}, 2);
+    hero.set_slope_limit(c.limit);
     walk(hero, {2, 0, 0}, 180);
     const float height = feet(hero).y;
     if (c.climbs) {

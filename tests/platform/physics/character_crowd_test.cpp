@@ -215,6 +215,40 @@ TEST_F(CharacterCrowdTest, RaysAndSweepsThroughAMovingCrowdMeetWhatEachShapeSays
   }
 }
 
+// The static world read as a flat list of a few boxes, or (with many more posts) walked as Bullet's
+// trees: either way, while boxes move, come and go between frames and within one, the queries answer
+// as the look at every collider does.
+class CharacterCrowdStaticsTest : public CharacterCrowdTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CharacterCrowdStaticsTest, QueriesFollowStaticBoxesThatMoveComeAndGo) {
+  // Rows of ten posts, a metre apart, beyond where the crowd walks.
+  for (int i = 0; i < GetParam(); ++i) {
+    const int row = i / 10;
+    box("Post", {-30.0f + static_cast<float>(i % 10) * 6.0f, 1, 25.0f + static_cast<float>(row)}, {1, 2, 1});
+  }
+  crowd(120, 16.0f);
+  SceneObject& crate = colliders[1]->object();
+  for (int frame = 0; frame < 60; ++frame) {
+    walk_towards({6.0f * std::sin(static_cast<float>(frame) / 20.0f), 0.0f, 0.0f});
+    if (frame % 10 != 0) continue;
+    // Moved within the frame, before the queries.
+    crate.transform().set_position({-4.0f + static_cast<float>(frame) * 0.15f, 1, 3});
+    check_rays(30);
+    check_sweeps();
+    // A box made and one destroyed within the frame.
+    box("Block", {static_cast<float>(frame % 7) - 3.0f, 1, -3}, {1.5f, 2, 1.5f});
+    check_rays(30);
+    check_sweeps();
+    Collider* gone = colliders.back();
+    world->destroy(&gone->object());
+    colliders.pop_back();
+    check_rays(30);
+    check_sweeps();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FewOrMany, CharacterCrowdStaticsTest, ::testing::Values(0, 80));
+
 TEST_F(CharacterCrowdTest, RemovedDisabledAndMaskedCharactersAreNotMet) {
   crowd(40, 10.0f);
   CharacterBody& lone = character({20, 0.9f, 0});
