@@ -25,6 +25,10 @@ constexpr int turn_around_pause = 20;
 constexpr float balanced = 0.5f;
 // A way to run this near the aim line (radians), either way, is run along it without turning away.
 constexpr float run_on_line = 0.35f;
+// With the look area the facing goes back and forth as a finger would drag it, a few times a
+// second: this many frames on the gunman, firing, then this many the way to an animal.
+constexpr int aim_frames = 6;
+constexpr int run_frames = 6;
 
 engine::Vec3 flat(const engine::Vec3& from, const engine::Vec3& to) {
   return {to.x - from.x, 0.0f, to.z - from.z};
@@ -34,6 +38,7 @@ engine::Vec3 flat(const engine::Vec3& from, const engine::Vec3& to) {
 
 void Gunfight::reset() {
   since_turn_around_ = turn_around_pause;
+  phase_frame_ = 0;
 }
 
 engine::Vec3 Gunfight::choose_aim(const engine::Vec3& at, const engine::Vec3& forward,
@@ -89,15 +94,21 @@ Gunfight::Move Gunfight::plan_instant(const engine::Vec3& at, const engine::Vec3
     if (distance > 0.0f) all += to / distance;
   }
   engine::Vec3 run = std::hypot(all.x, all.z) < balanced ? -aim : -all;
-  if (lure && ground_distance(at, *lure) < lure_range) run = flat(at, *lure);
+  const bool to_lure = lure && ground_distance(at, *lure) < lure_range;
+  if (to_lure) run = flat(at, *lure);
   // This frame's run goes along the facing the last frame left.
   const float run_along = forward.x * run.x + forward.z * run.z;
   move.vertical = run_along < 0.0f ? -1.0f : 1.0f;
   // The way to run, or straight away from it, whichever lies nearer the aim.
   const engine::Vec3 run_facing = run.x * aim.x + run.z * aim.z < 0.0f ? -run : run;
-  facing_run_ = !facing_run_ && std::fabs(turn_to(aim, run_facing)) > run_on_line;
-  move.aim = facing_run_ ? run_facing : aim;
-  move.fire = !facing_run_;
+  // Among gunmen alone it runs along the aim line, away from most of them, and never looks away:
+  // each look away is shots not fired while they close in. An animal to catch off the line is worth
+  // the look. A way to run near the aim line needs no turn away: its phase aims as well.
+  const bool facing_run =
+      to_lure && phase_frame_ >= aim_frames && std::fabs(turn_to(aim, run_facing)) > run_on_line;
+  phase_frame_ = (phase_frame_ + 1) % (aim_frames + run_frames);
+  move.aim = facing_run ? run_facing : aim;
+  move.fire = !facing_run;
   return move;
 }
 

@@ -32,10 +32,11 @@ class Gunfight {
   // an animal to catch, if any.
   Move plan(const engine::Vec3& at, const engine::Vec3& forward, const std::vector<engine::Vec3>& gunmen,
             const std::optional<engine::Vec3>& lure = std::nullopt);
-  // The same with an aim that turns at once (the look area): aiming and running part. Every other
-  // frame faces the gunman and fires; the frames between face the way to run, or straight away from
-  // it to run backwards, and the run of the frame after goes that way. The run is away from where
-  // the gunmen stand as a whole, or towards an animal to catch.
+  // The same with an aim that turns at once (the look area). It faces the gunman and fires, running
+  // along the aim line away from where the gunmen stand as a whole. With an animal to catch off that
+  // line aiming and running part, in phases a finger could drag: a few frames face the gunman and
+  // fire, the next few face the way to the animal, or straight away from it to run backwards, and
+  // the run of the frame after goes that way.
   Move plan_instant(const engine::Vec3& at, const engine::Vec3& forward,
                     const std::vector<engine::Vec3>& gunmen,
                     const std::optional<engine::Vec3>& lure = std::nullopt);
@@ -49,8 +50,8 @@ class Gunfight {
  private:
   // Frames since the turn-around button was last pressed: a press needs the button up between.
   int since_turn_around_ = 0;
-  // This frame faces the way to run rather than the gunman.
-  bool facing_run_ = false;
+  // Frames into the cycle of aiming and running: the aim's frames come first.
+  int phase_frame_ = 0;
 };
 
 }  // namespace fivezones::bot

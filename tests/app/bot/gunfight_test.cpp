@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,65 +139,88 @@ TEST(Gunfight, TurnsAroundAtOnceForAGunmanBehindAndPressesAgainOnlyAfterAPause) 
   EXPECT_TRUE(fight.plan(kAt, kForward, behind).turn_around);
 }
 
-TEST(Gunfight, WithAnAimThatTurnsAtOnceItFacesTheWayToRunEveryOtherFrame) {
-  struct Frame {
-    // Where it faces after the frame's turn, whether it fires, and the stick along the facing it had.
-    Vec3 faced;
-    bool fire;
-    float vertical;
-  };
+TEST(Gunfight, WithAnAimThatTurnsAtOnceItAimsAndRunsInPhasesAFingerCouldDrag) {
   struct Case {
     std::string what;
     std::vector<Vec3> gunmen;
     std::optional<Vec3> lure;
-    // Two frames, the second one from where the first left it facing.
-    Frame first;
-    Frame second;
+    // Frame by frame, each from where the one before left it facing: 'A' faces the gunman and
+    // fires, 'R' faces `run_facing` and holds fire.
+    std::string frames;
+    Vec3 run_facing;
+    // The stick along the facing it had, the same every frame.
+    float vertical;
   };
-  // Away from the two to the right, backwards: the facing straight away from the way to run.
-  const Vec3 from_right{1.985f, 0.0f, 0.826f};
+  const std::string cycles = "AAAAAARRRRRRAAAAAARRRRRRA";
+  const std::string aiming(cycles.size(), 'A');
   const std::vector<Case> cases = {
       {"gunmen all round: it backs from the one it shoots and aims every frame",
        {Gunman(10.0f, 0.0f), Gunman(30.0f, 90.0f), Gunman(30.0f, 180.0f), Gunman(30.0f, -90.0f)},
        std::nullopt,
-       {kForward, true, -1.0f},
-       {kForward, true, -1.0f}},
-      {"most of them off to the right: every other frame faces away from them, firing only between",
+       aiming,
+       kForward,
+       -1.0f},
+      {"most of them off to the right: it backs away along the aim line, never looking away",
        {Gunman(10.0f, 0.0f), Gunman(40.0f, 90.0f), Gunman(40.0f, 100.0f)},
        std::nullopt,
-       {from_right, false, -1.0f},
-       {kForward, true, -1.0f}},
+       aiming,
+       kForward,
+       -1.0f},
+      {"an animal behind, off to the right: aims first, then faces straight away from it, then aims",
+       {Gunman(10.0f, 0.0f)},
+       Gunman(10.0f, 150.0f),
+       cycles,
+       Gunman(1.0f, -30.0f),
+       -1.0f},
       {"the way to run close to the aim line is run without turning away",
        {Gunman(10.0f, 0.0f), Gunman(40.0f, 10.0f)},
        std::nullopt,
-       {kForward, true, -1.0f},
-       {kForward, true, -1.0f}},
+       aiming,
+       kForward,
+       -1.0f},
       {"an animal near: the run goes to it, forwards",
        {Gunman(10.0f, 0.0f)},
        Gunman(10.0f, -60.0f),
-       {Gunman(1.0f, -60.0f), false, 1.0f},
-       {kForward, true, 1.0f}},
+       cycles,
+       Gunman(1.0f, -60.0f),
+       1.0f},
       {"an animal beyond 20 m does not count",
        {Gunman(10.0f, 0.0f)},
        Gunman(21.0f, -60.0f),
-       {kForward, true, -1.0f},
-       {kForward, true, -1.0f}},
+       aiming,
+       kForward,
+       -1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     bot::Gunfight fight;
     fight.reset();
     Vec3 forward = kForward;
-    for (const Frame& expected : {c.first, c.second}) {
+    std::string frames;
+    for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
       const bot::Gunfight::Move move = fight.plan_instant(kAt, forward, c.gunmen, c.lure);
-      EXPECT_TRUE(SameDirection(move.aim, expected.faced)) << move.aim.x << ", " << move.aim.z;
-      EXPECT_EQ(move.fire, expected.fire);
-      EXPECT_EQ(move.vertical, expected.vertical);
+      const bool aims = SameDirection(move.aim, kForward);
+      EXPECT_TRUE(aims || SameDirection(move.aim, c.run_facing)) << "frame " << frame;
+      EXPECT_EQ(move.fire, aims) << "frame " << frame;
+      EXPECT_EQ(move.vertical, c.vertical) << "frame " << frame;
+      frames += aims ? 'A' : 'R';
       forward = move.aim / std::hypot(move.aim.x, move.aim.z);
     }
+    EXPECT_EQ(frames, c.frames);
   }
+}
+
+TEST(Gunfight, AFreshFightStartsOnTheAimAndNoGunmenMeansNoMove) {
+  const std::vector<Vec3> ahead = {Gunman(10.0f, 0.0f)};
+  const Vec3 animal = Gunman(10.0f, -60.0f);
   bot::Gunfight fight;
   fight.reset();
+  // Into the run's phase, then a new fight: the aim comes first again.
+  for (int frame = 0; frame < 8; ++frame)
+    fight.plan_instant(kAt, kForward, ahead, animal);
+  EXPECT_FALSE(fight.plan_instant(kAt, kForward, ahead, animal).fire);
+  fight.reset();
+  EXPECT_TRUE(fight.plan_instant(kAt, kForward, ahead, animal).fire);
   EXPECT_EQ(fight.plan_instant(kAt, kForward, {}).vertical, 0.0f);
 }
 
