@@ -8,6 +8,7 @@
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/character_body.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -289,6 +290,59 @@ TEST_F(FrameContentsTest, ParticlesAreSquaresRoundTheirEmitter) {
   // The emitter's own renderer is drawn too (a unit box on its transform), first.
   ASSERT_EQ(frame.shapes.size(), 1u + static_cast<std::size_t>(FrameContents::max_particles_drawn));
   EXPECT_EQ(frame.shapes.back().color, (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
+}
+
+// A character's shadow lies on the ground below it, as wide as the character and a little more,
+// fading as it rises and gone out of reach; it comes after the opaque shapes and before the glass.
+TEST_F(FrameContentsTest, ACharacterCastsARoundShadowOnTheGroundBelowIt) {
+  AddCamera(engine::CameraClearFlags::solid_color);
+  engine::SceneObject& ground = world().create_object("Ground");
+  ground.transform().set_position({0.0f, -0.5f, 0.0f});
+  ground.add_component<engine::BoxCollider>()->set_size({40.0f, 1.0f, 40.0f});
+  engine::SceneObject& walker = world().create_object("Walker");
+  walker.transform().set_position({2.0f, 0.0f, 3.0f});
+  auto* body = walker.add_component<engine::CharacterBody>();
+  engine::Renderer& glass =
+      AddShape("Glass", engine::RenderShape::box, engine::Vec3(1.0f), {0.0f, 1.0f, 8.0f});
+  SetAlpha(glass, 0.5f);
+  world().run_frames(1);
+  const float width = 2.0f * body->radius() * FrameContents::shadow_spread;
+
+  struct Case {
+    float height;
+    float alpha;  // 0: no shadow
+  };
+  const Case cases[] = {{0.0f, FrameContents::shadow_alpha},
+                        {3.0f, FrameContents::shadow_alpha * 0.5f},
+                        {FrameContents::shadow_reach + 1.0f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    walker.transform().set_position({2.0f, c.height, 3.0f});
+    const FrameContents frame = FrameContents::gather(world());
+    const auto shadow =
+        std::find_if(frame.shapes.begin(), frame.shapes.end(), [](const FrameContents::Shape& s) {
+          return s.primitive == Primitive::cylinder && s.color.r == 0.0f && s.color.a < 1.0f;
+        });
+    if (c.alpha == 0.0f) {
+      EXPECT_EQ(shadow, frame.shapes.end());
+      continue;
+    }
+    ASSERT_NE(shadow, frame.shapes.end());
+    EXPECT_NEAR(shadow->color.a, c.alpha, 1e-3f);
+    ExpectNear(At(*shadow, engine::Vec3(0.0f)), {2.0f, 0.02f, 3.0f}, "on the ground under the feet");
+    ExpectNear(At(*shadow, {0.5f, 0.0f, 0.0f}), {2.0f + width / 2.0f, 0.02f, 3.0f},
+               "as wide as the character");
+    EXPECT_LT(shadow - frame.shapes.begin(), frame.shapes.end() - 1 - frame.shapes.begin())
+        << "before the glass";
+    EXPECT_NEAR(frame.shapes.back().color.a, 0.5f, 1e-6f);
+  }
+  body->set_enabled(false);
+  walker.transform().set_position({2.0f, 0.0f, 3.0f});
+  const FrameContents frame = FrameContents::gather(world());
+  EXPECT_EQ(std::count_if(frame.shapes.begin(), frame.shapes.end(),
+                          [](const FrameContents::Shape& s) { return s.primitive == Primitive::cylinder; }),
+            0)
+      << "a character switched off casts none";
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/physics/character_body.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/raycast_hit.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
@@ -75,7 +80,8 @@ struct Transparent {
   FrameContents::Shape shape;
 };
 
-void gather_shapes(const World& world, FrameContents& frame) {
+// Returns how many opaque shapes lead the list.
+std::size_t gather_shapes(const World& world, FrameContents& frame) {
   std::vector<Transparent> transparent;
   std::vector<FrameContents::Shape> own;
   for (const Renderer* renderer : world.find_all<Renderer>()) {
@@ -96,8 +102,60 @@ void gather_shapes(const World& world, FrameContents& frame) {
     if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
     return a.distance > b.distance;
   });
+  const std::size_t opaque = frame.shapes.size();
   for (const Transparent& t : transparent)
     frame.shapes.push_back(t.shape);
+  return opaque;
+}
+
+bool belongs_to(const SceneObject& part, const SceneObject& whole) {
+  for (const SceneObject* at = &part; at != nullptr; at = at->parent()) {
+    if (at == &whole) return true;
+  }
+  return false;
+}
+
+// A soft round shadow under a character, on the first surface below its feet: a dark disc as wide as
+// the character, fading as the character rises above it and gone beyond `shadow_reach`.
+void add_shadow(PhysicsWorld* physics, const Component& character, float radius, FrameContents& frame) {
+  if (!character.is_active_and_enabled()) return;
+  const Vec3 feet = character.transform().position();
+  float ground = feet.y;
+  if (physics) {
+    // From a little above the feet, so that ground the character stands a hair below still shows it;
+    // the character's own colliders are passed through.
+    const Vec3 from = feet + Vec3{0.0f, FrameContents::shadow_lift, 0.0f};
+    const std::vector<RaycastHit> hits =
+        physics->raycast_all(from, Vec3{0.0f, -1.0f, 0.0f}, FrameContents::shadow_reach, default_query_mask);
+    const auto below = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& hit) {
+      return hit.object == nullptr || !belongs_to(*hit.object, character.object());
+    });
+    if (below == hits.end()) return;
+    ground = below->point.y;
+  }
+  const float height = std::max(feet.y - ground, 0.0f);
+  const Vec3& scale = character.transform().lossy_scale();
+  const float width = 2.0f * radius * FrameContents::shadow_spread * std::max(scale.x, scale.z);
+  const Color color{0.0f, 0.0f, 0.0f,
+                    FrameContents::shadow_alpha * (1.0f - height / FrameContents::shadow_reach)};
+  if (width <= 0.0f || color.a <= 0.0f) return;
+  const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), Vec3{feet.x, ground + 0.02f, feet.z}),
+                                     Vec3{width, 0.01f, width});
+  frame.shapes.push_back({Primitive::cylinder, model, color});
+}
+
+// Characters are what a shadow helps most to place: character bodies (the player) and nav agents
+// (enemies and animals). Their shadows come after the opaque shapes, before other transparent ones.
+void gather_shadows(const World& world, FrameContents& frame, std::size_t at) {
+  std::vector<FrameContents::Shape> later(frame.shapes.begin() + static_cast<std::ptrdiff_t>(at),
+                                          frame.shapes.end());
+  frame.shapes.resize(at);
+  PhysicsWorld* physics = world.system<PhysicsWorld>();
+  for (const CharacterBody* body : world.find_all<CharacterBody>())
+    add_shadow(physics, *body, body->radius(), frame);
+  for (const NavAgent* agent : world.find_all<NavAgent>())
+    add_shadow(physics, *agent, agent->radius(), frame);
+  frame.shapes.insert(frame.shapes.end(), later.begin(), later.end());
 }
 
 // Squares turned to face the camera, spread over a disc round the emitter by the golden angle so
@@ -143,7 +201,8 @@ FrameContents FrameContents::gather(const World& world) {
   }
   gather_camera(world, frame);
   gather_lights(world, frame);
-  gather_shapes(world, frame);
+  const std::size_t opaque = gather_shapes(world, frame);
+  gather_shadows(world, frame, opaque);
   gather_particles(world, frame);
   frame.ui = UiDrawList::gather(world);
   return frame;

@@ -22,8 +22,10 @@ class World;
 // scaled with its transform; its colour is its first material's, alpha included. The shapes are
 // listed in drawing order: the opaque ones first, in object order, then those with some
 // transparency from the farthest to the nearest (a higher sorting order later still); one at alpha 0
-// is left out. Each living particle is a small square facing the camera, scattered round its
-// emitter, in the colour of the renderer on the emitter's object (white without one).
+// is left out. Each character (a character body or a nav agent) casts a soft round shadow on the
+// ground below it, drawn after the opaque shapes. Each living particle is a small square facing the
+// camera, scattered round its emitter, in the colour of the renderer on the emitter's object (white
+// without one).
 struct FrameContents {
   struct Shape {
     Primitive primitive = Primitive::box;
@@ -52,6 +54,13 @@ struct FrameContents {
   // Particles drawn for one emitter, and the side of each one's square, metres.
   static constexpr int max_particles_drawn = 48;
   static constexpr float particle_size = 0.12f;
+  // A character's shadow: this much wider than the character, this dark at its feet, gone once it
+  // stands this many metres above the ground below; the ground is looked for from this far above the
+  // feet.
+  static constexpr float shadow_spread = 1.4f;
+  static constexpr float shadow_alpha = 0.35f;
+  static constexpr float shadow_reach = 6.0f;
+  static constexpr float shadow_lift = 0.3f;
 
   static FrameContents gather(const World& world);
 
