@@ -292,6 +292,56 @@ TEST_F(FrameContentsTest, ParticlesAreSquaresRoundTheirEmitter) {
   EXPECT_EQ(frame.shapes.back().color, (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
 }
 
+// Particles fly out from their emitter at its start speed, fall by its gravity and fade as they age;
+// with more than can be drawn, the newest are the ones drawn.
+TEST_F(FrameContentsTest, ParticlesFlyOutFallAndFade) {
+  AddCamera(engine::CameraClearFlags::solid_color).transform().set_position({0.0f, 0.0f, -10.0f});
+  struct Case {
+    float gravity_modifier;
+    float fall;  // metres below the way out, after half a second
+  };
+  const Case cases[] = {{0.0f, 0.0f},
+                        {1.0f, 0.5f * FrameContents::earth_gravity * 0.25f},
+                        {-0.5f, -0.25f * FrameContents::earth_gravity * 0.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gravity_modifier);
+    engine::SceneObject& sparks = world().create_object("Sparks");
+    sparks.transform().set_position({2.0f, 1.0f, 3.0f});
+    auto* system = sparks.add_component<engine::ParticleSystem>();
+    system->stop(true);
+    system->set_lifetime(2.0f);
+    system->set_start_speed(2.0f);
+    system->set_gravity_modifier(c.gravity_modifier);
+    system->emit(6);
+    world().tick(0.5f);
+    const FrameContents frame = FrameContents::gather(world());
+    ASSERT_EQ(frame.shapes.size(), 6u);
+    for (const FrameContents::Shape& square : frame.shapes) {
+      const engine::Vec3 unfallen = At(square, engine::Vec3(0.0f)) + engine::Vec3{0.0f, c.fall, 0.0f};
+      EXPECT_NEAR(glm::distance(unfallen, engine::Vec3{2.0f, 1.0f, 3.0f}),
+                  FrameContents::particle_spread + 2.0f * 0.5f, 1e-4f);
+      EXPECT_GE(unfallen.y, 1.0f) << "out over the upper half";
+      EXPECT_NEAR(square.color.a, 0.75f, 1e-4f) << "a quarter of its life gone";
+    }
+    world().destroy(&sparks);
+    world().run_frames(1);
+  }
+
+  engine::SceneObject& sparks = world().create_object("Sparks");
+  auto* system = sparks.add_component<engine::ParticleSystem>();
+  system->stop(true);
+  system->set_lifetime(2.0f);
+  system->emit(FrameContents::max_particles_drawn);
+  world().tick(1.0f);
+  system->emit(10);
+  const FrameContents frame = FrameContents::gather(world());
+  ASSERT_EQ(frame.shapes.size(), static_cast<std::size_t>(FrameContents::max_particles_drawn));
+  EXPECT_EQ(std::count_if(frame.shapes.begin(), frame.shapes.end(),
+                          [](const FrameContents::Shape& s) { return s.color.a == 1.0f; }),
+            10)
+      << "the ten newborn are all drawn";
+}
+
 // A character's shadow lies on the ground below it, as wide as the character and a little more,
 // fading as it rises and gone out of reach; it comes after the opaque shapes and before the glass.
 TEST_F(FrameContentsTest, ACharacterCastsARoundShadowOnTheGroundBelowIt) {

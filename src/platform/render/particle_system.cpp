@@ -23,6 +23,8 @@ void ParticleSystem::describe(Fields& f) {
   f.field("rate", rate_);
   f.field("emission_enabled", emission_enabled_);
   f.field("max_particles", max_particles_);
+  f.field("start_speed", start_speed_);
+  f.field("gravity_modifier", gravity_modifier_);
 }
 
 void ParticleSystem::on_create() {
@@ -63,7 +65,7 @@ void ParticleSystem::emit(int count) {
   const int room = max_particles_ - living_;
   const int n = std::min(count, room);
   if (n <= 0) return;
-  batches_.push_back({clock_ + lifetime_, n});
+  batches_.push_back({clock_, clock_ + lifetime_, n});
   living_ += n;
   emitted_ += n;
 }
@@ -98,11 +100,20 @@ void ParticleSystem::emit_over(float dt) {
 }
 
 void ParticleSystem::expire() {
-  std::erase_if(batches_, [this](const Batch& b) {
+  std::erase_if(batches_, [this](const Born& b) {
     if (b.expires_at > clock_ + expiry_tolerance) return false;
     living_ -= b.count;
     return true;
   });
+}
+
+std::vector<ParticleSystem::Batch> ParticleSystem::batches() const {
+  std::vector<Batch> out;
+  out.reserve(batches_.size());
+  for (const Born& b : batches_)
+    out.push_back(
+        {static_cast<float>(clock_ - b.born_at), static_cast<float>(b.expires_at - b.born_at), b.count});
+  return out;
 }
 
 void ParticleSystem::set_rate(float per_second) {
@@ -126,6 +137,8 @@ void ParticleSystem::check_content() {
   if (lifetime_ < 0.0f) report("lifetime", lifetime_);
   if (rate_ < 0.0f) report("rate", rate_);
   if (max_particles_ < 0) report("max_particles", max_particles_);
+  if (start_speed_ < 0.0f) report("start_speed", start_speed_);
+  set_start_speed(start_speed_);
   set_duration(duration_);
   set_lifetime(lifetime_);
   set_rate(rate_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -7,14 +8,24 @@
 namespace engine {
 
 // An emitter of particles, headless: it counts particles and their lifetimes, it does not place
-// them. A front end draws particle_count() particles however it likes.
+// them. A front end draws the living particles from their batches (how old, how long they live) and
+// the emitter's motion values: each flies out from the emitter at "start_speed" and falls by
+// "gravity_modifier" times the earth's pull (negative: rises).
 //
 // Content ("ParticleSystem"): "play_on_create" (plays when enabled), "loop", "duration" (seconds of
 // one emission cycle), "lifetime" (seconds each particle lives), "rate" (particles per second while
-// emitting), "emission_enabled", "max_particles". It runs on scaled time, so it stands still at time
-// scale 0. Disabling it (or deactivating its object) stops it and clears its particles.
+// emitting), "emission_enabled", "max_particles", "start_speed" (m/s, not negative),
+// "gravity_modifier". It runs on scaled time, so it stands still at time scale 0. Disabling it (or
+// deactivating its object) stops it and clears its particles.
 class ParticleSystem : public Component {
  public:
+  // Particles born together: seconds since their birth, the seconds they live, how many.
+  struct Batch {
+    float age = 0.0f;
+    float lifetime = 0.0f;
+    int count = 0;
+  };
+
   void describe(Fields& f) override;
   void on_create() override;
   void on_enable() override;
@@ -61,10 +72,17 @@ class ParticleSystem : public Component {
   bool play_on_create() const { return play_on_create_; }
   int max_particles() const { return max_particles_; }
   void set_max_particles(int count);
+  float start_speed() const { return start_speed_; }
+  void set_start_speed(float metres_per_second) { start_speed_ = std::max(metres_per_second, 0.0f); }
+  float gravity_modifier() const { return gravity_modifier_; }
+  void set_gravity_modifier(float modifier) { gravity_modifier_ = modifier; }
+  // The living particles, oldest first.
+  std::vector<Batch> batches() const;
 
  private:
   // Particles born together, expiring together.
-  struct Batch {
+  struct Born {
+    double born_at = 0.0;
     double expires_at = 0.0;
     int count = 0;
   };
@@ -85,7 +103,9 @@ class ParticleSystem : public Component {
   float cycle_time_ = 0.0f;
   double clock_ = 0.0;    // the system's own seconds since creation
   float pending_ = 0.0f;  // a fraction of a particle owed by the rate
-  std::vector<Batch> batches_;
+  float start_speed_ = 1.0f;
+  float gravity_modifier_ = 0.0f;
+  std::vector<Born> batches_;
   int living_ = 0;
   int emitted_ = 0;
 };

@@ -158,28 +158,37 @@ void gather_shadows(const World& world, FrameContents& frame, std::size_t at) {
   frame.shapes.insert(frame.shapes.end(), later.begin(), later.end());
 }
 
-// Squares turned to face the camera, spread over a disc round the emitter by the golden angle so
-// that they neither bunch nor flicker from frame to frame.
+// Squares turned to face the camera. Each particle flies out from the emitter (which it follows)
+// along a way of its own, spread over the upper half of a sphere by the golden angle so that they
+// neither bunch nor flicker, at the system's start speed, falls by its gravity, and fades as it ages.
 void gather_particles(const World& world, FrameContents& frame) {
   // The camera's own axes turned half round, so that a square's face (its +Z) points back at the camera.
   const glm::mat4 facing =
       glm::rotate(glm::inverse(glm::mat4(glm::mat3(frame.view))), glm::pi<float>(), Vec3{0.0f, 1.0f, 0.0f});
   for (const ParticleSystem* system : world.find_all<ParticleSystem>()) {
-    const int count = std::min(system->particle_count(), FrameContents::max_particles_drawn);
-    if (count <= 0) continue;
+    if (system->particle_count() <= 0) continue;
     const Renderer* renderer = system->object().get_component<Renderer>();
     const Color color = renderer ? first_material_color(*renderer) : Color{};
     if (color.a <= 0.0f) continue;
     const Vec3 centre = system->transform().position();
-    for (int i = 0; i < count; ++i) {
-      const float angle = static_cast<float>(i) * 2.39996f;
-      const float radius =
-          0.5f * std::sqrt((static_cast<float>(i) + 0.5f) / FrameContents::max_particles_drawn);
-      const Vec3 at = centre + Vec3{radius * std::cos(angle), 0.15f * static_cast<float>(i % 5),
-                                    radius * std::sin(angle)};
-      const glm::mat4 model =
-          glm::scale(glm::translate(glm::mat4(1.0f), at) * facing, Vec3(FrameContents::particle_size));
-      frame.shapes.push_back({Primitive::quad, model, color});
+    const float fall = FrameContents::earth_gravity * system->gravity_modifier();
+    int drawn = 0;
+    // The newest first: when the cap is met, the particles left out are the oldest.
+    const std::vector<ParticleSystem::Batch> batches = system->batches();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+      const float left = batch->lifetime > 0.0f ? 1.0f - batch->age / batch->lifetime : 0.0f;
+      for (int i = 0; i < batch->count && drawn < FrameContents::max_particles_drawn; ++i, ++drawn) {
+        const float turn = static_cast<float>(drawn) * 2.39996f;
+        const float up = (static_cast<float>(drawn % 7) + 0.5f) / 7.0f;
+        const float out = std::sqrt(1.0f - up * up);
+        const Vec3 way{out * std::cos(turn), up, out * std::sin(turn)};
+        const float reach = FrameContents::particle_spread + system->start_speed() * batch->age;
+        const Vec3 at = centre + way * reach - Vec3{0.0f, 0.5f * fall * batch->age * batch->age, 0.0f};
+        const glm::mat4 model =
+            glm::scale(glm::translate(glm::mat4(1.0f), at) * facing, Vec3(FrameContents::particle_size));
+        frame.shapes.push_back(
+            {Primitive::quad, model, {color.r, color.g, color.b, color.a * std::clamp(left, 0.0f, 1.0f)}});
+      }
     }
   }
 }

@@ -24,8 +24,8 @@ class World;
 // transparency from the farthest to the nearest (a higher sorting order later still); one at alpha 0
 // is left out. Each character (a character body or a nav agent) casts a soft round shadow on the
 // ground below it, drawn after the opaque shapes. Each living particle is a small square facing the
-// camera, scattered round its emitter, in the colour of the renderer on the emitter's object (white
-// without one).
+// camera, flying out from its emitter at the system's start speed and falling by its gravity,
+// in the colour of the renderer on the emitter's object (white without one), fading as it ages.
 struct FrameContents {
   struct Shape {
     Primitive primitive = Primitive::box;
@@ -54,6 +54,9 @@ struct FrameContents {
   // Particles drawn for one emitter, and the side of each one's square, metres.
   static constexpr int max_particles_drawn = 48;
   static constexpr float particle_size = 0.12f;
+  // Where a particle starts, metres out from its emitter, and the pull a gravity modifier of 1 gives.
+  static constexpr float particle_spread = 0.1f;
+  static constexpr float earth_gravity = 9.81f;
   // A character's shadow: this much wider than the character, this dark at its feet, gone once it
   // stands this many metres above the ground below; the ground is looked for from this far above the
   // feet.

@@ -111,11 +111,39 @@ TEST_F(ParticleSystemTest, DeactivatingClearsAndReactivatingPlaysAgain) {
 
 TEST_F(ParticleSystemTest, NegativeContentValuesAreLoggedAndZeroed) {
   engine::LogCapture cap;
-  ParticleSystem& sparks = load(R"("lifetime": -1.0, "rate": -5)");
+  ParticleSystem& sparks =
+      load(R"("lifetime": -1.0, "rate": -5, "start_speed": -2, "gravity_modifier": -0.5)");
   EXPECT_TRUE(cap.contains("ParticleSystem on 'Sparks': lifetime -1 must not be negative"));
   EXPECT_TRUE(cap.contains("rate -5 must not be negative"));
+  EXPECT_TRUE(cap.contains("start_speed -2 must not be negative"));
   EXPECT_EQ(sparks.lifetime(), 0.0f);
   EXPECT_EQ(sparks.rate(), 0.0f);
+  EXPECT_EQ(sparks.start_speed(), 0.0f);
+  // A negative gravity is a rise, not a fault.
+  EXPECT_FALSE(cap.contains("gravity_modifier")) << cap.text();
+  EXPECT_EQ(sparks.gravity_modifier(), -0.5f);
+}
+
+// Each batch says how old its particles are and how long they live, oldest first; a lifetime changed
+// later applies to the particles born after.
+TEST_F(ParticleSystemTest, BatchesTellTheAgeAndLifetimeOfTheirParticles) {
+  ParticleSystem& sparks = load(R"("play_on_create": false, "lifetime": 2.0)");
+  sparks.emit(4);
+  world->run_frames(30);
+  sparks.set_lifetime(1.0f);
+  sparks.emit(2);
+  world->run_frames(15);
+  const std::vector<ParticleSystem::Batch> batches = sparks.batches();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_NEAR(batches[0].age, 0.75f, 1e-4f);
+  EXPECT_FLOAT_EQ(batches[0].lifetime, 2.0f);
+  EXPECT_EQ(batches[0].count, 4);
+  EXPECT_NEAR(batches[1].age, 0.25f, 1e-4f);
+  EXPECT_FLOAT_EQ(batches[1].lifetime, 1.0f);
+  EXPECT_EQ(batches[1].count, 2);
+  world->run_frames(46);  // 1.02 s after the second emission: it has gone, the first lives on
+  ASSERT_EQ(sparks.batches().size(), 1u);
+  EXPECT_EQ(sparks.batches()[0].count, 4);
 }
 
 }  // namespace
