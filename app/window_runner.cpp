@@ -76,7 +76,8 @@ int WindowRunner::run(std::ostream& out) {
     if (options_.editor) EditorKeys::after_frame(world);
     trace_key.after_frame(window.held_keys(), out);
     ++frame;
-    renderer.draw(engine::FrameContents::gather(world), window.width(), window.height());
+    renderer.draw(engine::FrameContents::gather(world, input.hovered(world)), window.width(),
+                  window.height());
     screenshots.write_pending(window.width(), window.height());
     window.present();
     next += frame_period;

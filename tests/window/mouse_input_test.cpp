@@ -106,6 +106,36 @@ TEST_F(MouseOnWidgets, APressGoesToTheWidgetUnderThePointerElseItFires) {
     EXPECT_EQ(MouseInput::press_at(*world, c.mapping, c.at), c.press) << c.what;
 }
 
+// The widget under the pointer is the one the window shows as hovered: none over empty screen or
+// behind a closed panel, and none while a press over nothing fires.
+TEST_F(MouseOnWidgets, TheWidgetUnderThePointerIsHovered) {
+  struct Case {
+    const char* what;
+    Vec2 at;
+    const char* hovered;  // null: none
+  };
+  const Case cases[] = {
+      {"fire button", {850, 410}, "Fire"},
+      {"toggle", {70, 70}, "Sound"},
+      {"empty screen", {480, 270}, nullptr},
+      {"button behind a closed panel", {550, 100}, nullptr},
+  };
+  for (const Case& c : cases) {
+    Frame(c.at);
+    const engine::SceneObject* hovered = mouse.hovered(*world);
+    if (c.hovered == nullptr) {
+      EXPECT_EQ(hovered, nullptr) << c.what;
+    } else {
+      ASSERT_NE(hovered, nullptr) << c.what;
+      EXPECT_EQ(hovered->name(), c.hovered) << c.what;
+    }
+  }
+  Frame({480, 270}, {MouseEvent{left, true, {480, 270}}});
+  ASSERT_TRUE(mouse.firing());
+  Frame({850, 410});
+  EXPECT_EQ(mouse.hovered(*world), nullptr) << "firing, nothing is hovered";
+}
+
 // The button is held from the press to the release, like under a finger, and clicked only when let
 // go over it; it never fires meanwhile.
 TEST_F(MouseOnWidgets, AButtonIsHeldWhileTheMouseButtonIsAndClickedWhenLetGoOverIt) {

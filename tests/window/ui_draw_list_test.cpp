@@ -241,6 +241,28 @@ TEST_F(UiDrawListTest, ButtonsAreTintedByTheirState) {
   EXPECT_FLOAT_EQ(shown().a, 0.5f);
 }
 
+// Under the mouse pointer a button shows as the selected one does; pressed, it shows pressed; a
+// button switched off shows switched off.
+TEST_F(UiDrawListTest, TheButtonUnderThePointerShowsAsSelected) {
+  engine::SceneObject& object = Object("Button");
+  Image(object, {1, 1, 1, 1});
+  auto* button = AddWidget<engine::UiButton>(object, {0, 0, 100, 100});
+  const auto shown = [&](const engine::SceneObject* hovered) {
+    return UiDrawList::gather(world(), hovered).items.at(0).color;
+  };
+  EXPECT_EQ(shown(nullptr), (engine::Color{1, 1, 1, 1}));
+  world().system<engine::UiSelection>()->set_selected(&object);
+  const engine::Color selected = shown(nullptr);
+  world().system<engine::UiSelection>()->set_selected(nullptr);
+  EXPECT_EQ(shown(&object), selected);
+  EXPECT_LT(shown(&object).r, 1.0f);
+  ASSERT_TRUE(button->press_down());
+  EXPECT_LT(shown(&object).r, selected.r) << "held shows darker than hovered";
+  button->release();
+  button->set_interactable(false);
+  EXPECT_FLOAT_EQ(shown(&object).a, 0.5f);
+}
+
 // What lies below a scroll view carries its viewport as the cut; nested viewports cut to their overlap.
 TEST_F(UiDrawListTest, ScrollViewsCutWhatLiesBelowThem) {
   engine::SceneObject& list_object = Object("List");

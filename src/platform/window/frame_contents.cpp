@@ -195,7 +195,7 @@ void gather_particles(const World& world, FrameContents& frame) {
 
 }  // namespace
 
-FrameContents FrameContents::gather(const World& world) {
+FrameContents FrameContents::gather(const World& world, const SceneObject* hovered) {
   FrameContents frame;
   if (const auto* settings = world.system<RenderSettings>()) {
     frame.fog = settings->fog();
@@ -213,7 +213,7 @@ FrameContents FrameContents::gather(const World& world) {
   const std::size_t opaque = gather_shapes(world, frame);
   gather_shadows(world, frame, opaque);
   gather_particles(world, frame);
-  frame.ui = UiDrawList::gather(world);
+  frame.ui = UiDrawList::gather(world, hovered);
   return frame;
 }
 

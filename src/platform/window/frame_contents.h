@@ -65,7 +65,8 @@ struct FrameContents {
   static constexpr float shadow_reach = 6.0f;
   static constexpr float shadow_lift = 0.3f;
 
-  static FrameContents gather(const World& world);
+  // `hovered`: the widget under the mouse pointer, if any (see UiDrawList::gather).
+  static FrameContents gather(const World& world, const SceneObject* hovered = nullptr);
 
   bool has_camera = false;
   // The colour the frame starts from: the camera's background when it clears to a solid colour; for

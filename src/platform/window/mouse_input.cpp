@@ -30,6 +30,12 @@ MouseInput::Press MouseInput::press_at(World& world, const ScreenMapping& mappin
   return taken ? Press::widget : Press::fire;
 }
 
+const SceneObject* MouseInput::hovered(World& world) const {
+  if (scrolling_ || firing_ || turning_) return nullptr;
+  const UiSelectable* widget = ui::widget_at(world, pointer_);
+  return widget != nullptr ? &widget->object() : nullptr;
+}
+
 void MouseInput::point(const ScreenMapping& mapping, Vec2 pointer) {
   pointer_ = mapping.to_virtual(pointer);
 }

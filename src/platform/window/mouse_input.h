@@ -14,6 +14,7 @@ class UiButton;
 class UiScrollView;
 class UiSelectable;
 class UiSlider;
+class SceneObject;
 class World;
 
 // The mouse as the player's hand on the screen. The left button put down on a widget operates it
@@ -55,6 +56,9 @@ class MouseInput : public InputSource {
 
   bool firing() const { return firing_; }
   bool turning() const { return turning_; }
+  // The widget under the pointer, which the window shows as selected; none while a press drags a
+  // scroll view's content, fires or turns.
+  const SceneObject* hovered(World& world) const;
 
  private:
   void press_left(World& world, const ScreenMapping& mapping, Vec2 window_point);

@@ -83,8 +83,10 @@ Color shaded(Color color, float shade) {
   return {color.r * shade, color.g * shade, color.b * shade, color.a};
 }
 
-// The image colour a selectable shows for its state.
-Color tinted(Color color, const UiSelectable& widget, const SceneObject* selected) {
+// The image colour a selectable shows for its state: switched off, held, or selected (by the d-pad,
+// or as the one under the mouse pointer).
+Color tinted(Color color, const UiSelectable& widget, const SceneObject* selected,
+             const SceneObject* hovered) {
   if (!widget.can_interact()) {
     color = shaded(color, held_shade);
     color.a *= inactive_alpha;
@@ -92,7 +94,7 @@ Color tinted(Color color, const UiSelectable& widget, const SceneObject* selecte
   }
   if (const auto* button = dynamic_cast<const UiButton*>(&widget); button && button->is_held())
     return shaded(color, held_shade);
-  if (selected == &widget.object()) return shaded(color, selected_shade);
+  if (selected == &widget.object() || hovered == &widget.object()) return shaded(color, selected_shade);
   return color;
 }
 
@@ -108,7 +110,7 @@ ScreenRect slider_part(const ScreenRect& track, const UiSlider& slider, const st
 
 class Walk {
  public:
-  Walk(const World& world, UiDrawList& list) : list_(list) {
+  Walk(const World& world, UiDrawList& list, const SceneObject* hovered) : list_(list), hovered_(hovered) {
     const auto* selection = world.system<UiSelection>();
     selected_ = selection ? selection->current_selected() : nullptr;
   }
@@ -202,13 +204,14 @@ class Walk {
   void draw_image(const UiImage& image, const UiSelectable* widget, ScreenRect rect, const Above& above) {
     if (rect.empty()) return;
     Color color = faded(pictured(image), above.alpha);
-    if (widget) color = tinted(color, *widget, selected_);
+    if (widget) color = tinted(color, *widget, selected_, hovered_);
     rect.width *= image.fill_amount();
     add_rect(rect, color, above.clip);
   }
 
   void draw_toggle(const UiToggle& toggle, bool has_image, const ScreenRect& rect, const Above& above) {
-    if (!has_image) add_rect(rect, tinted(faded(Color{}, above.alpha), toggle, selected_), above.clip);
+    if (!has_image)
+      add_rect(rect, tinted(faded(Color{}, above.alpha), toggle, selected_, hovered_), above.clip);
     if (!toggle.is_on()) return;
     const float inset = std::min(rect.width, rect.height) * 0.25f;
     add_rect({rect.x + inset, rect.y + inset, rect.width - 2.0f * inset, rect.height - 2.0f * inset},
@@ -236,14 +239,15 @@ class Walk {
 
   UiDrawList& list_;
   const SceneObject* selected_ = nullptr;
+  const SceneObject* hovered_ = nullptr;
   std::vector<Pending> pending_;
 };
 
 }  // namespace
 
-UiDrawList UiDrawList::gather(const World& world) {
+UiDrawList UiDrawList::gather(const World& world, const SceneObject* hovered) {
   UiDrawList list;
-  Walk walk(world, list);
+  Walk walk(world, list, hovered);
   for (const auto& object : world.objects())
     if (!object->parent()) walk.defer(*object, Above{});
   walk.run();

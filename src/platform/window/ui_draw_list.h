@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class SceneObject;
 class World;
 
 // The screen half of a frame, read from the world's widgets without drawing anything: what the UI
@@ -59,7 +60,8 @@ struct UiDrawList {
     TextAlignment anchor;
   };
 
-  static UiDrawList gather(const World& world);
+  // `hovered`: the widget under the mouse pointer, if any, shown as the selected one is.
+  static UiDrawList gather(const World& world, const SceneObject* hovered = nullptr);
   // The world text as a screen text item at its projected place and size; none when it lies behind
   // the camera or comes out smaller than a pixel.
   static std::optional<Item> place(const WorldLabel& label, const glm::mat4& world_to_clip);

@@ -9,6 +9,7 @@
 namespace engine {
 
 class DisplayWindow;
+class SceneObject;
 class World;
 
 // Everything the person at a window plays with, as one input source: the keyboard, the mouse and
@@ -24,6 +25,8 @@ class WindowInput : public InputSource {
   // frame has run (see MouseInput::apply).
   void after_frame(World& world, const DisplayWindow& window, const ScreenMapping& mapping);
   void fill(InputFrame& frame, std::int64_t frame_index) override;
+  // The widget under the mouse pointer (see MouseInput::hovered).
+  const SceneObject* hovered(World& world) const { return mouse_.hovered(world); }
 
   // Adds `from`'s state to `into`.
   static void merge(InputFrame& into, const InputFrame& from);
