@@ -34,6 +34,18 @@ engine::Vec3 flat(const engine::Vec3& from, const engine::Vec3& to) {
   return {to.x - from.x, 0.0f, to.z - from.z};
 }
 
+// The ways to the gunmen as unit vectors, added up: where they stand as a whole. Each counts the same
+// however far: the far ones are those that arrive later, and a run towards them meets them sooner.
+engine::Vec3 toward_all(const engine::Vec3& at, const std::vector<engine::Vec3>& gunmen) {
+  engine::Vec3 all{0.0f};
+  for (const engine::Vec3& gunman : gunmen) {
+    const engine::Vec3 to = flat(at, gunman);
+    const float distance = std::hypot(to.x, to.z);
+    if (distance > 0.0f) all += to / distance;
+  }
+  return all;
+}
+
 }  // namespace
 
 void Gunfight::reset() {
@@ -48,7 +60,7 @@ engine::Vec3 Gunfight::choose_aim(const engine::Vec3& at, const engine::Vec3& fo
   engine::Vec3 easiest{0.0f};
   float least_turn = std::numeric_limits<float>::max();
   for (const engine::Vec3& gunman : gunmen) {
-    const engine::Vec3 to{gunman.x - at.x, 0.0f, gunman.z - at.z};
+    const engine::Vec3 to = flat(at, gunman);
     const float distance = std::hypot(to.x, to.z);
     if (distance < nearest_distance) {
       nearest_distance = distance;
@@ -67,18 +79,9 @@ engine::Vec3 Gunfight::choose_aim(const engine::Vec3& at, const engine::Vec3& fo
 
 float Gunfight::away_from_most(const engine::Vec3& at, const engine::Vec3& aim,
                                const std::vector<engine::Vec3>& gunmen) {
-  // Each gunman counts the same however far: the far ones are those that arrive later, and a run
-  // towards them meets them sooner. The sum of the ways to each, along the aim line, says on which
-  // side of the player most of them stand.
-  const float aim_length = std::hypot(aim.x, aim.z);
-  float ahead = 0.0f;
-  for (const engine::Vec3& gunman : gunmen) {
-    const engine::Vec3 to{gunman.x - at.x, 0.0f, gunman.z - at.z};
-    const float distance = std::hypot(to.x, to.z);
-    if (distance > 0.0f && aim_length > 0.0f)
-      ahead += (to.x * aim.x + to.z * aim.z) / (distance * aim_length);
-  }
-  return ahead > 0.0f ? -1.0f : 1.0f;
+  // Where they stand as a whole, along the aim line, says on which side of the player most of them are.
+  const engine::Vec3 all = toward_all(at, gunmen);
+  return all.x * aim.x + all.z * aim.z > 0.0f ? -1.0f : 1.0f;
 }
 
 Gunfight::Move Gunfight::plan_instant(const engine::Vec3& at, const engine::Vec3& forward,
@@ -87,12 +90,7 @@ Gunfight::Move Gunfight::plan_instant(const engine::Vec3& at, const engine::Vec3
   Move move;
   if (gunmen.empty()) return move;
   const engine::Vec3 aim = choose_aim(at, forward, gunmen);
-  engine::Vec3 all{0.0f};
-  for (const engine::Vec3& gunman : gunmen) {
-    const engine::Vec3 to = flat(at, gunman);
-    const float distance = std::hypot(to.x, to.z);
-    if (distance > 0.0f) all += to / distance;
-  }
+  const engine::Vec3 all = toward_all(at, gunmen);
   engine::Vec3 run = std::hypot(all.x, all.z) < balanced ? -aim : -all;
   const bool to_lure = lure && ground_distance(at, *lure) < lure_range;
   if (to_lure) run = flat(at, *lure);

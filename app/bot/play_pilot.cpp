@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "bot/hazard_detour.h"
+#include "bot/look_drag.h"
 #include "bot/scene_reading.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -29,7 +30,6 @@ const ObjectiveGoal gunmen{ObjectiveGoal::Seek::enemies, "EnemyGun"};
 // Against a gunman the aim turns briskly, at full stick from this far off (radians): he falls in a
 // few shots once held.
 constexpr float gunman_full_turn = 0.25f;
-constexpr float degrees_per_radian = 180.0f / static_cast<float>(M_PI);
 // Nearer than this an enemy strikes: the bot steps back while it shoots.
 constexpr float back_off_range = 3.0f;
 // The aim's rays are parallel and the enemies slim: shoot when the enemy stands this close to the
@@ -264,17 +264,17 @@ PilotCommand PlayPilot::run_for_finish(const engine::World& world, const engine:
 PilotCommand PlayPilot::fight_gunmen(const engine::World& world, const engine::Vec3& at,
                                      const engine::Vec3& forward, const Target& target) {
   PilotCommand command;
-  if (shown(world, "LookArea") != nullptr) {
+  const std::vector<engine::Vec3> near = gunmen_near(world, at);
+  const std::optional<engine::Vec3> lure = animal_lure(world, at, target);
+  if (shown(world, LookDrag::area_name) != nullptr) {
     // The look area turns the player at once: the facing is where the gunfight wants it this frame.
-    const Gunfight::Move move =
-        gunfight_.plan_instant(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
-    command.look_turn = turn_to(forward, move.aim) * degrees_per_radian;
+    const Gunfight::Move move = gunfight_.plan_instant(at, forward, near, lure);
+    command.look_turn = glm::degrees(turn_to(forward, move.aim));
     command.vertical = move.vertical;
     command.fire = move.fire;
     return command;
   }
-  const Gunfight::Move move =
-      gunfight_.plan(at, forward, gunmen_near(world, at), animal_lure(world, at, target));
+  const Gunfight::Move move = gunfight_.plan(at, forward, near, lure);
   command = steer(forward, move.aim, false, gunman_full_turn);
   command.turn_around = move.turn_around;
   command.vertical = move.vertical;
@@ -349,7 +349,7 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   PilotCommand command;
   if (escape_frames_ > 0) {
     --escape_frames_;
-    if (armed && gunman_threat && shown(world, "LookArea") != nullptr) {
+    if (armed && gunman_threat && shown(world, LookDrag::area_name) != nullptr) {
       // Stuck among gunmen, the finger keeps the aim on them while it backs off.
       command = fight_gunmen(world, at, forward, target);
     } else {
@@ -382,8 +382,7 @@ PilotCommand PlayPilot::step(const engine::World& world) {
   // Fire at whatever enemy stands in the line ahead. With the look area the shot goes where this
   // frame's turn leaves the player facing, and a frame that faces the way to run holds fire.
   const bool may_fire = !command.look_turn || command.fire;
-  const engine::Vec3 facing =
-      command.look_turn ? turned(forward, *command.look_turn / degrees_per_radian) : forward;
+  const engine::Vec3 facing = command.look_turn ? turned(forward, glm::radians(*command.look_turn)) : forward;
   command.fire = may_fire && fire_in_line(world, at, facing, armed);
   return command;
 }

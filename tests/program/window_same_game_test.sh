@@ -7,8 +7,8 @@
 # frame of a mission, where input a frame early or late shows in the time survived; the third, with all
 # fifteen levels open, opens the levels list in "Menu", scrolls it with the wheel and a drag once its
 # auto-scroll is over, and taps the last level where the scroll has brought it (a wheel notch or a drag
-# the wrong length taps another level). Each log must show its script got through. Without xvfb-run, or where the virtual display gives no window or no OpenGL
-# 3.3, it is skipped (exit 77).
+# the wrong length taps another level). Each log must show its script got through. Without
+# xvfb-run, or where the virtual display gives no window or no OpenGL 3.3, it is skipped (exit 77).
 # Usage: window_same_game_test.sh PROGRAM SCRIPT_FOLDER
 program=$1
 scripts=$2

@@ -64,6 +64,23 @@ UiButton* free_button(World& world, std::string_view name) {
   return button;
 }
 
+// Of the components of type T that `takes` accepts, the one drawn on top: on the canvas of the
+// highest sort order, the later object among equals; null for none.
+template <typename T, typename Takes>
+T* drawn_on_top(World& world, Takes takes) {
+  T* hit = nullptr;
+  int hit_order = 0;
+  for (T* component : world.find_all<T>()) {
+    if (!takes(*component) || !UiPanel::raycasts_allowed(component->object())) continue;
+    const int order = UiCanvas::sort_order_of(component->object());
+    if (!hit || order >= hit_order) {
+      hit = component;
+      hit_order = order;
+    }
+  }
+  return hit;
+}
+
 }  // namespace
 
 bool press(World& world, std::string_view name) {
@@ -116,37 +133,15 @@ void click_gui(World& world, std::string_view label) {
 }
 
 UiSelectable* widget_at(World& world, const Vec2& point) {
-  UiSelectable* hit = nullptr;
-  int hit_order = 0;
-  for (UiSelectable* widget : world.find_all<UiSelectable>()) {
-    if (!widget->can_interact() || !widget->hit_by(point) || !UiPanel::raycasts_allowed(widget->object()))
-      continue;
-    // The widget drawn on top: the highest canvas, and the later object among equals.
-    const int order = UiCanvas::sort_order_of(widget->object());
-    if (!hit || order >= hit_order) {
-      hit = widget;
-      hit_order = order;
-    }
-  }
-  return hit;
+  return drawn_on_top<UiSelectable>(
+      world, [&](const UiSelectable& widget) { return widget.can_interact() && widget.hit_by(point); });
 }
 
 UiScrollView* scroll_view_at(World& world, const Vec2& point) {
-  UiScrollView* hit = nullptr;
-  int hit_order = 0;
-  for (UiScrollView* view : world.find_all<UiScrollView>()) {
-    const SceneObject& object = view->object();
-    if (!view->is_active_and_enabled() || !view->content() || !UiScrollView::in_view(object, point) ||
-        view->rect().empty() || !UiPanel::raycasts_allowed(object))
-      continue;
-    // The one drawn on top, as for widgets.
-    const int order = UiCanvas::sort_order_of(object);
-    if (!hit || order >= hit_order) {
-      hit = view;
-      hit_order = order;
-    }
-  }
-  return hit;
+  return drawn_on_top<UiScrollView>(world, [&](const UiScrollView& view) {
+    return view.is_active_and_enabled() && view.content() && UiScrollView::in_view(view.object(), point) &&
+           !view.rect().empty();
+  });
 }
 
 bool scroll(World& world, const Vec2& point, const Vec2& pixels) {

@@ -73,41 +73,6 @@ Color first_material_color(const Renderer& renderer) {
   return renderer.materials().empty() ? Color{} : renderer.materials().front().color();
 }
 
-// A transparent shape waiting for its place among the others.
-struct Transparent {
-  int sorting_order = 0;
-  float distance = 0.0f;
-  FrameContents::Shape shape;
-};
-
-// Returns how many opaque shapes lead the list.
-std::size_t gather_shapes(const World& world, FrameContents& frame) {
-  std::vector<Transparent> transparent;
-  std::vector<FrameContents::Shape> own;
-  for (const Renderer* renderer : world.find_all<Renderer>()) {
-    const Color color = first_material_color(*renderer);
-    if (color.a <= 0.0f) continue;
-    own.clear();
-    RendererShapes::append(*renderer, color, own);
-    if (color.a >= 1.0f) {
-      frame.shapes.insert(frame.shapes.end(), own.begin(), own.end());
-      continue;
-    }
-    for (const FrameContents::Shape& shape : own) {
-      const Vec3 centre(shape.model[3]);
-      transparent.push_back({renderer->sorting_order(), glm::distance(centre, frame.camera_position), shape});
-    }
-  }
-  std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
-    if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
-    return a.distance > b.distance;
-  });
-  const std::size_t opaque = frame.shapes.size();
-  for (const Transparent& t : transparent)
-    frame.shapes.push_back(t.shape);
-  return opaque;
-}
-
 bool belongs_to(const SceneObject& part, const SceneObject& whole) {
   for (const SceneObject* at = &part; at != nullptr; at = at->parent()) {
     if (at == &whole) return true;
@@ -145,17 +110,47 @@ void add_shadow(PhysicsWorld* physics, const Component& character, float radius,
 }
 
 // Characters are what a shadow helps most to place: character bodies (the player) and nav agents
-// (enemies and animals). Their shadows come after the opaque shapes, before other transparent ones.
-void gather_shadows(const World& world, FrameContents& frame, std::size_t at) {
-  std::vector<FrameContents::Shape> later(frame.shapes.begin() + static_cast<std::ptrdiff_t>(at),
-                                          frame.shapes.end());
-  frame.shapes.resize(at);
+// (enemies and animals).
+void gather_shadows(const World& world, FrameContents& frame) {
   PhysicsWorld* physics = world.system<PhysicsWorld>();
   for (const CharacterBody* body : world.find_all<CharacterBody>())
     add_shadow(physics, *body, body->radius(), frame);
   for (const NavAgent* agent : world.find_all<NavAgent>())
     add_shadow(physics, *agent, agent->radius(), frame);
-  frame.shapes.insert(frame.shapes.end(), later.begin(), later.end());
+}
+
+// A transparent shape waiting for its place among the others.
+struct Transparent {
+  int sorting_order = 0;
+  float distance = 0.0f;
+  FrameContents::Shape shape;
+};
+
+void gather_shapes(const World& world, FrameContents& frame) {
+  std::vector<Transparent> transparent;
+  std::vector<FrameContents::Shape> own;
+  for (const Renderer* renderer : world.find_all<Renderer>()) {
+    const Color color = first_material_color(*renderer);
+    if (color.a <= 0.0f) continue;
+    own.clear();
+    RendererShapes::append(*renderer, color, own);
+    if (color.a >= 1.0f) {
+      frame.shapes.insert(frame.shapes.end(), own.begin(), own.end());
+      continue;
+    }
+    for (const FrameContents::Shape& shape : own) {
+      const Vec3 centre(shape.model[3]);
+      transparent.push_back({renderer->sorting_order(), glm::distance(centre, frame.camera_position), shape});
+    }
+  }
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
+    if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
+    return a.distance > b.distance;
+  });
+  // The shadows lie between the opaque shapes and the transparent ones.
+  gather_shadows(world, frame);
+  for (const Transparent& t : transparent)
+    frame.shapes.push_back(t.shape);
 }
 
 // Squares turned to face the camera. Each particle flies out from the emitter (which it follows)
@@ -210,8 +205,7 @@ FrameContents FrameContents::gather(const World& world, const SceneObject* hover
   }
   gather_camera(world, frame);
   gather_lights(world, frame);
-  const std::size_t opaque = gather_shapes(world, frame);
-  gather_shadows(world, frame, opaque);
+  gather_shapes(world, frame);
   gather_particles(world, frame);
   frame.ui = UiDrawList::gather(world, hovered);
   return frame;
